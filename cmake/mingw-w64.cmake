@@ -1,0 +1,11 @@
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (posix threads).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(VK_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${VK_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${VK_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${VK_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${VK_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,0 +1,5 @@
+#include "AboutFrm.h"
+
+TAboutBox* AboutBox = nullptr;
+
+TAboutBox::TAboutBox(TComponent* owner) : TForm(owner) { LoadStoredForm(L"TABOUTBOX", PublishedTableOf<TAboutBox>()); }

@@ -1,0 +1,430 @@
+#include "Controls.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "FormReader.h"
+#include "Forms.h"
+
+namespace {
+const wchar_t kControlProp[] = L"VkControl";
+}
+
+LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* c = static_cast<TControl*>(GetPropW(wnd, kControlProp));
+  if (!c) {
+    if (msg == WM_NCCREATE) {
+      c = static_cast<TControl*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+      if (c) c->Attach(wnd, DefWindowProcW);
+    }
+    if (!c) return DefWindowProcW(wnd, msg, wp, lp);
+  }
+  if (msg == WM_NCDESTROY) {
+    WNDPROC def = c->FDefProc;
+    RemovePropW(wnd, kControlProp);
+    c->FHandle = nullptr;
+    return CallWindowProcW(def, wnd, msg, wp, lp);
+  }
+  try {
+    return c->WndProc(msg, wp, lp);
+  } catch (...) {
+    Application->HandleException(c);
+    return 0;
+  }
+}
+
+const wchar_t* OwnWindowClass() {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = ControlWindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = L"VkWindow";
+    RegisterClassExW(&wc);
+    registered = true;
+  }
+  return L"VkWindow";
+}
+
+// ---- TControl ------------------------------------------------------------
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+TControl::~TControl() {
+  if (Application) Application->ControlGone(this);
+  if (FParent) FParent->RemoveControl(this);
+  if (FHandle) {
+    HWND h = FHandle;
+    RemovePropW(h, kControlProp);
+    SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FDefProc));
+    FHandle = nullptr;
+    DestroyWindow(h);
+  }
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (FParent == parent) return;
+  if (FParent) FParent->RemoveControl(this);
+  FParent = parent;
+  if (FParent) FParent->InsertControl(this);
+}
+
+TControl* TControl::FromHandle(HWND wnd) {
+  return wnd ? static_cast<TControl*>(GetPropW(wnd, kControlProp)) : nullptr;
+}
+
+TControl* TControl::FromHandleOrParent(HWND wnd) {
+  for (; wnd; wnd = GetParent(wnd))
+    if (TControl* c = FromHandle(wnd)) return c;
+  return nullptr;
+}
+
+TCustomForm* TControl::ParentForm() const {
+  const TControl* c = this;
+  while (c->FParent) c = c->FParent;
+  return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
+}
+
+void TControl::Attach(HWND wnd, WNDPROC defProc) {
+  FHandle = wnd;
+  FDefProc = defProc;
+  SetPropW(wnd, kControlProp, this);
+}
+
+HWND TControl::CreateChildWindow(const wchar_t* cls, DWORD style, DWORD exStyle, const String& text) {
+  HWND parent = FParent ? FParent->Handle() : nullptr;
+  style |= WS_CHILD | WS_CLIPSIBLINGS;
+  if (FVisible) style |= WS_VISIBLE;
+  if (!FEnabled) style |= WS_DISABLED;
+  static int nextId = 100;
+  HWND h = CreateWindowExW(exStyle, cls, text.c_str(), style, FLeft, FTop, FWidth, FHeight, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), GetModuleHandleW(nullptr), nullptr);
+  if (!h) throw Exception(L"Cannot create the window of '" + Name + L"'");
+  auto def = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlWindowProc)));
+  Attach(h, def);
+  ApplyFont();
+  return h;
+}
+
+LRESULT TControl::Default(UINT msg, WPARAM wp, LPARAM lp) {
+  return CallWindowProcW(FDefProc ? FDefProc : DefWindowProcW, FHandle, msg, wp, lp);
+}
+
+void TControl::ApplyFont() {
+  if (FHandle) SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
+}
+
+void TControl::Invalidate() {
+  if (FHandle) InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  FLeft = left; FTop = top; FWidth = width; FHeight = height;
+  if (FHandle) SetWindowPos(FHandle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TControl::SetVisible(bool visible) {
+  FVisible = visible;
+  if (FHandle) ShowWindow(FHandle, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  FEnabled = enabled;
+  if (FHandle) EnableWindow(FHandle, enabled);
+}
+
+String TControl::Text() const {
+  if (!FHandle) return FText;
+  int len = GetWindowTextLengthW(FHandle);
+  String s(len + 1, L'\0');
+  s.resize(GetWindowTextW(FHandle, s.data(), len + 1));
+  return s;
+}
+
+void TControl::SetText(const String& text) {
+  FText = text;
+  if (FHandle && Text() != text) SetWindowTextW(FHandle, text.c_str());
+}
+
+const TFont& TControl::Font() const {
+  if (FParentFont && FParent) return FParent->Font();
+  return FFont;
+}
+
+void TControl::SetFont(const TFont& font) {
+  FFont = font;
+  FParentFont = false;
+  FontChanged();
+}
+
+TColor TControl::Color() const {
+  if (FParentColor && FParent) return FParent->Color();
+  return FColor;
+}
+
+void TControl::SetColor(TColor color) {
+  FColor = color;
+  FParentColor = false;
+  Invalidate();
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+HBRUSH TControl::CtlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(Font().Color));
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush(Color());
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+LRESULT TControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_MOUSEMOVE: {
+      LRESULT r = Default(msg, wp, lp);
+      MouseMove(static_cast<TShiftState>(wp), static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
+      Application->MouseOver(this);
+      return r;
+    }
+    case WM_SETCURSOR:
+      if (FCursor == crHandPoint && LOWORD(lp) == HTCLIENT && reinterpret_cast<HWND>(wp) == FHandle) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+  }
+  return Default(msg, wp, lp);
+}
+
+bool TControl::SetProperty(TReader& r, const String& name, const TValue& v) {
+  if (name == L"Left") FLeft = r.Int(v);
+  else if (name == L"Top") FTop = r.Int(v);
+  else if (name == L"Width") FWidth = r.Int(v);
+  else if (name == L"Height") FHeight = r.Int(v);
+  else if (name == L"Visible") FVisible = r.Bool(v);
+  else if (name == L"Enabled") FEnabled = r.Bool(v);
+  else if (name == L"Hint") FHint = r.Str(v);
+  else if (name == L"ShowHint") FShowHint = r.Bool(v);
+  else if (name == L"Caption" || name == L"Text") FText = r.Str(v);
+  else if (name == L"TabOrder") FTabOrder = r.Int(v);
+  else if (name == L"TabStop") FTabStop = r.Bool(v);
+  else if (name == L"ParentFont") FParentFont = r.Bool(v);
+  else if (name == L"ParentColor") FParentColor = r.Bool(v);
+  else if (name == L"Color") { FColor = r.Color(v); FParentColor = false; }
+  else if (name == L"Cursor") {
+    const String& c = r.Ident(v);
+    if (c == L"crHandPoint") FCursor = crHandPoint;
+    else if (c == L"crDefault") FCursor = crDefault;
+    else r.Fail(v.line, L"unknown cursor '" + c + L"'");
+  } else if (name == L"OnClick") OnClick = r.Event<TNotifyEvent>(v);
+  else if (name == L"OnMouseMove") OnMouseMove = r.Event<TMouseMoveEvent>(v);
+  else if (name.rfind(L"Font.", 0) == 0) {
+    if (FParentFont) { FFont = Font(); FParentFont = false; }
+    return r.FontProperty(FFont, name, v);
+  } else return TComponent::SetProperty(r, name, v);
+  return true;
+}
+
+void TControl::PropertiesRead() {
+  if (!FHandle && (!FParent || FParent->HandleAllocated())) CreateHandle();
+  if (FShowHint && !FHint.empty()) Application->AddToolTip(this);
+}
+
+// ---- TGraphicControl -----------------------------------------------------
+
+void TGraphicControl::Repaint() {
+  if (FParent && FParent->Handle()) {
+    RECT r = BoundsRect();
+    InvalidateRect(FParent->Handle(), &r, TRUE);
+  }
+}
+
+void TGraphicControl::SetVisible(bool visible) {
+  FVisible = visible;
+  Repaint();
+}
+
+void TGraphicControl::SetBounds(int left, int top, int width, int height) {
+  Repaint();
+  FLeft = left; FTop = top; FWidth = width; FHeight = height;
+  Repaint();
+}
+
+// ---- TWinControl ---------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+void TWinControl::InsertControl(TControl* c) { FControls.push_back(c); }
+
+void TWinControl::RemoveControl(TControl* c) {
+  FControls.erase(std::remove(FControls.begin(), FControls.end(), c), FControls.end());
+  if (FMouseGraphic == c) FMouseGraphic = nullptr;
+  if (FPressedGraphic == c) FPressedGraphic = nullptr;
+}
+
+void TWinControl::AddChild(TReader& reader, TComponent* child) {
+  (void)reader;
+  if (auto* c = dynamic_cast<TControl*>(child)) c->SetParent(this);
+  // Components without a window (menus, message boxes) belong to the form.
+}
+
+HWND TWinControl::CreateOwnWindow(DWORD style, DWORD exStyle, HWND parent, const String& text) {
+  if (FVisible) style |= WS_VISIBLE;
+  if (!FEnabled) style |= WS_DISABLED;
+  HMENU id = nullptr;
+  if (style & WS_CHILD) {
+    static int nextId = 30000;
+    id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++));
+  }
+  HWND h = CreateWindowExW(exStyle, OwnWindowClass(), text.c_str(), style, FLeft, FTop, FWidth, FHeight, parent,
+                           id, GetModuleHandleW(nullptr), this);
+  if (!h) throw Exception(L"Cannot create the window of '" + Name + L"'");
+  ApplyFont();
+  return h;
+}
+
+void TWinControl::CreateChildHandles() {
+  for (TControl* c : FControls)
+    if (!c->HandleAllocated()) c->PropertiesRead();
+}
+
+void TWinControl::Loaded() { ArrangeTabOrder(); }
+
+void TWinControl::ArrangeTabOrder() {
+  if (!FHandle) return;
+  std::vector<TControl*> windowed;
+  for (TControl* c : FControls)
+    if (c->HandleAllocated() && c->FTabOrder >= 0) windowed.push_back(c);
+  std::stable_sort(windowed.begin(), windowed.end(),
+                   [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
+  HWND after = HWND_TOP;
+  for (TControl* c : windowed) {
+    SetWindowPos(c->FHandle, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = c->FHandle;
+  }
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->FParent)
+    if (!c->FVisible || !c->FEnabled) return false;
+  return FHandle != nullptr;
+}
+
+void TWinControl::SetFocus() {
+  if (FHandle) ::SetFocus(FHandle);
+}
+
+bool TWinControl::SelectFirst() {
+  if (!FHandle) return false;
+  HWND first = GetNextDlgTabItem(FHandle, nullptr, FALSE);
+  if (first && IsChild(FHandle, first)) {
+    ::SetFocus(first);
+    return true;
+  }
+  return false;
+}
+
+TControl* TWinControl::GraphicAt(int x, int y) const {
+  for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+    TControl* c = *it;
+    if (!c->IsGraphic() || !c->Visible()) continue;
+    POINT p{x, y};
+    RECT r = c->BoundsRect();
+    if (PtInRect(&r, p)) return c;
+  }
+  return nullptr;
+}
+
+LRESULT TWinControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_COMMAND:
+      if (lp) {
+        if (TControl* child = FromHandle(reinterpret_cast<HWND>(lp))) {
+          child->CommandNotify(HIWORD(wp));
+          return 0;
+        }
+      }
+      break;
+    case WM_NOTIFY: {
+      auto* hdr = reinterpret_cast<NMHDR*>(lp);
+      if (TControl* child = FromHandle(hdr->hwndFrom)) return child->Notify(hdr);
+      break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX: {
+      if (TControl* child = FromHandle(reinterpret_cast<HWND>(lp)))
+        if (HBRUSH b = child->CtlColor(reinterpret_cast<HDC>(wp))) return reinterpret_cast<LRESULT>(b);
+      if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN) return reinterpret_cast<LRESULT>(CtlColor(reinterpret_cast<HDC>(wp)));
+      break;
+    }
+    case WM_ERASEBKGND:
+      if (FDefProc == DefWindowProcW) {
+        RECT r;
+        GetClientRect(FHandle, &r);
+        FillRect(reinterpret_cast<HDC>(wp), &r, ColorBrush(Color()));
+        return 1;
+      }
+      break;
+    case WM_PAINT:
+      if (FDefProc == DefWindowProcW) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(FHandle, &ps);
+        Paint(dc);
+        for (TControl* c : FControls)
+          if (c->IsGraphic() && c->Visible()) c->PaintGraphic(dc);
+        EndPaint(FHandle, &ps);
+        return 0;
+      }
+      break;
+    case WM_MOUSEMOVE: {
+      int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
+      if (TControl* g = GraphicAt(x, y)) {
+        FMouseGraphic = g;
+        g->MouseMove(static_cast<TShiftState>(wp), x - g->Left(), y - g->Top());
+        Application->MouseOver(g);
+        return 0;
+      }
+      FMouseGraphic = nullptr;
+      break;
+    }
+    case WM_LBUTTONDOWN: {
+      FPressedGraphic = GraphicAt(static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
+      if (FPressedGraphic) return 0;
+      break;
+    }
+    case WM_LBUTTONUP: {
+      TControl* g = GraphicAt(static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp)));
+      TControl* pressed = FPressedGraphic;
+      FPressedGraphic = nullptr;
+      if (g && g == pressed) {
+        g->Click();
+        return 0;
+      }
+      break;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lp) == HTCLIENT && reinterpret_cast<HWND>(wp) == FHandle) {
+        POINT p;
+        GetCursorPos(&p);
+        ScreenToClient(FHandle, &p);
+        if (TControl* g = GraphicAt(p.x, p.y)) {
+          if (g->Cursor() == crHandPoint) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+          }
+        }
+      }
+      break;
+  }
+  return TControl::WndProc(msg, wp, lp);
+}

@@ -1,0 +1,502 @@
+#include "Forms.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "ComCtrls.h"
+#include "FormReader.h"
+#include "Menus.h"
+#include "Numbers.h"
+#include "StdCtrls.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+// The platform's modules start before the program's main: the application
+// object exists and the regional settings are read.
+struct ModuleStart {
+  ModuleStart() {
+    ReadRegionalSettings();
+    Application = new TApplication();
+  }
+} g_moduleStart;
+}  // namespace
+
+String TitleFromExeName(const String& path) {
+  size_t slash = path.find_last_of(L"\\/");
+  String name = slash == String::npos ? path : path.substr(slash + 1);
+  size_t dot = name.find(L'.');
+  if (dot != String::npos) name.resize(dot);
+  if (!name.empty()) CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
+  return name;
+}
+
+// ---- TCustomForm ---------------------------------------------------------
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+  FVisible = false;
+  FParentFont = false;
+  FParentColor = false;
+  FColor = clBtnFace;
+  FFont.Name = L"MS Sans Serif";
+}
+
+TCustomForm::~TCustomForm() {
+  if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
+}
+
+void TCustomForm::LoadStoredForm(const String& resourceName, const TPublishedTable& table) {
+  std::string text = LoadResourceText(resourceName);
+  if (text.empty()) throw EFormError(L"Form " + resourceName + L": no stored form in the program");
+  TReader reader(resourceName, table, this);
+  reader.Read(this, text);
+  if (OnCreate) OnCreate(this);
+  if (FVisible) Show();
+}
+
+DWORD TCustomForm::WindowStyle() const {
+  DWORD s = WS_CLIPCHILDREN | WS_CAPTION;
+  switch (FBorderStyle) {
+    case bsSizeable: s |= WS_THICKFRAME; break;
+    case bsDialog: s |= DS_MODALFRAME; break;
+    case bsSingle: s |= WS_BORDER; break;
+    case bsNone: s = WS_POPUP | WS_CLIPCHILDREN; break;
+  }
+  if (FBorderStyle != bsNone && FIconSystemMenu) s |= WS_SYSMENU;
+  if (FBorderStyle != bsDialog && FBorderStyle != bsNone) {
+    if (FIconMinimize) s |= WS_MINIMIZEBOX;
+    if (FIconMaximize) s |= WS_MAXIMIZEBOX;
+  }
+  return s;
+}
+
+DWORD TCustomForm::WindowExStyle() const {
+  DWORD ex = WS_EX_CONTROLPARENT;
+  if (FBorderStyle == bsDialog) ex |= WS_EX_DLGMODALFRAME;
+  if (FFormStyle == fsStayOnTop) ex |= WS_EX_TOPMOST;
+  return ex;
+}
+
+void TCustomForm::CreateHandle() {
+  bool visible = FVisible;
+  FVisible = false;  // shown at the end of the loading
+  CreateOwnWindow(WindowStyle(), WindowExStyle(), Application->Handle(), FText);
+  FVisible = visible;
+  if (!FIconResource.empty()) {
+    HICON big = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), FIconResource.c_str(), IMAGE_ICON, 32, 32, 0));
+    HICON small = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), FIconResource.c_str(), IMAGE_ICON, 16, 16, 0));
+    if (big) SendMessageW(FHandle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    if (small) SendMessageW(FHandle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  }
+}
+
+void TCustomForm::PropertiesRead() {
+  if (FClientWidth) FWidth = FClientWidth;
+  if (FClientHeight) FHeight = FClientHeight;
+  TWinControl::PropertiesRead();
+}
+
+void TCustomForm::Loaded() {
+  TWinControl::Loaded();
+  if (FMenu) SetMenu(FHandle, FMenu->Handle());
+  // The stored size is that of the client area, below the menu bar.
+  RECT r{0, 0, FClientWidth ? FClientWidth : FWidth, FClientHeight ? FClientHeight : FHeight};
+  AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongW(FHandle, GWL_STYLE)), FMenu != nullptr,
+                     static_cast<DWORD>(GetWindowLongW(FHandle, GWL_EXSTYLE)));
+  SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (FMenu) {
+    // A menu bar that wraps takes more room: keep the client area as stored.
+    RECT c;
+    GetClientRect(FHandle, &c);
+    int want = FClientHeight ? FClientHeight : FHeight;
+    if (c.bottom != want)
+      SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + (want - c.bottom),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void TCustomForm::Centre() {
+  RECT w;
+  GetWindowRect(FHandle, &w);
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  int width = w.right - w.left, height = w.bottom - w.top;
+  int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  SetWindowPos(FHandle, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TCustomForm::Show() {
+  if (FPosition == poScreenCenter) Centre();
+  FVisible = true;
+  if (Application->MainForm() == this) ShowWindow(Application->Handle(), SW_SHOWNOACTIVATE);
+  ShowWindow(FHandle, SW_SHOW);
+  SetForegroundWindow(FHandle);
+  HWND focus = GetFocus();
+  if (!focus || (focus != FHandle && !IsChild(FHandle, focus))) SelectFirst();
+  if (OnShow) OnShow(this);
+}
+
+void TCustomForm::Hide() {
+  FVisible = false;
+  ShowWindow(FHandle, SW_HIDE);
+}
+
+void TCustomForm::Close() {
+  if (FModal) {
+    ModalResult = mrCancel;
+  } else if (Application->MainForm() == this) {
+    Hide();
+    Application->Terminate();
+  } else {
+    Hide();
+  }
+}
+
+int TCustomForm::ShowModal() {
+  if (FModal || IsWindowVisible(FHandle)) throw Exception(L"Cannot make a visible window modal");
+  HWND active = GetActiveWindow();
+  std::vector<HWND> disabled = Application->DisableTaskWindows(FHandle);
+  FModal = true;
+  ModalResult = mrNone;
+  int result = mrNone;
+  try {
+    Show();
+    while (ModalResult == mrNone) {
+      MSG msg;
+      if (!GetMessageW(&msg, nullptr, 0, 0)) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        break;
+      }
+      Application->DispatchMsg(msg);
+    }
+    result = ModalResult;
+  } catch (...) {
+    FModal = false;
+    Application->EnableTaskWindows(disabled);
+    Hide();
+    throw;
+  }
+  Application->EnableTaskWindows(disabled);
+  Hide();
+  FModal = false;
+  if (active && IsWindow(active)) SetActiveWindow(active);
+  return result;
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+  FFormStyle = style;
+  if (FHandle)
+    SetWindowPos(FHandle, style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TCustomForm::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
+  FIconSystemMenu = systemMenu;
+  FIconMinimize = minimize;
+  FIconMaximize = maximize;
+  if (!FHandle) return;
+  SetWindowLongW(FHandle, GWL_STYLE, static_cast<LONG>(WindowStyle() | (GetWindowLongW(FHandle, GWL_STYLE) & WS_VISIBLE)));
+  SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+bool TCustomForm::HasMaximizeButton() const {
+  return FHandle && (GetWindowLongW(FHandle, GWL_STYLE) & WS_MAXIMIZEBOX) != 0;
+}
+
+TButton* TCustomForm::DefaultButton() const {
+  for (TComponent* c : Components())
+    if (auto* b = dynamic_cast<TButton*>(c))
+      if (b->Default() && b->Visible() && b->Enabled()) return b;
+  return nullptr;
+}
+
+bool TCustomForm::SetProperty(TReader& r, const String& name, const TValue& v) {
+  if (name == L"ClientWidth") FClientWidth = r.Int(v);
+  else if (name == L"ClientHeight") FClientHeight = r.Int(v);
+  else if (name == L"OnCreate") OnCreate = r.Event<TNotifyEvent>(v);
+  else if (name == L"OnShow") OnShow = r.Event<TNotifyEvent>(v);
+  else if (name == L"Icon") FIconResource = r.Str(v);
+  else if (name == L"Menu") r.Reference(v, [this, &r, line = v.line](TComponent* c) {
+    FMenu = dynamic_cast<TMainMenu*>(c);
+    if (!FMenu) r.Fail(line, L"'" + c->Name + L"' is not a main menu");
+  });
+  else if (name == L"FormStyle") {
+    const String& s = r.Ident(v);
+    if (s == L"fsStayOnTop") FFormStyle = fsStayOnTop;
+    else if (s == L"fsNormal") FFormStyle = fsNormal;
+    else r.Fail(v.line, L"unknown form style '" + s + L"'");
+  } else if (name == L"BorderStyle") {
+    const String& s = r.Ident(v);
+    if (s == L"bsSingle") FBorderStyle = bsSingle;
+    else if (s == L"bsDialog") FBorderStyle = bsDialog;
+    else if (s == L"bsSizeable") FBorderStyle = bsSizeable;
+    else if (s == L"bsNone") FBorderStyle = bsNone;
+    else r.Fail(v.line, L"unknown border style '" + s + L"'");
+  } else if (name == L"Position") {
+    const String& s = r.Ident(v);
+    if (s == L"poScreenCenter") FPosition = poScreenCenter;
+    else if (s == L"poDesigned") FPosition = poDesigned;
+    else if (s == L"poDefault") FPosition = poDefault;
+    else r.Fail(v.line, L"unknown position '" + s + L"'");
+  } else if (name == L"BorderIcons") {
+    if (v.kind != TValue::Set) r.Fail(v.line, L"set expected");
+    FIconSystemMenu = FIconMinimize = FIconMaximize = false;
+    for (const String& s : v.set) {
+      if (s == L"biSystemMenu") FIconSystemMenu = true;
+      else if (s == L"biMinimize") FIconMinimize = true;
+      else if (s == L"biMaximize") FIconMaximize = true;
+      else r.Fail(v.line, L"unknown border icon '" + s + L"'");
+    }
+  } else return TWinControl::SetProperty(r, name, v);
+  return true;
+}
+
+LRESULT TCustomForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_COMMAND:
+      if (lp == 0 && HIWORD(wp) == 0) {
+        if (FMenu) FMenu->DispatchCommand(LOWORD(wp));
+        return 0;
+      }
+      break;
+    case WM_MENUSELECT:
+      if (FMenu) FMenu->MenuSelect(LOWORD(wp), HIWORD(wp), reinterpret_cast<HMENU>(lp));
+      return 0;
+    case WM_EXITMENULOOP:
+      Application->SetHint(L"");
+      break;
+    case DM_GETDEFID:
+      if (TButton* b = DefaultButton()) return MAKELONG(GetDlgCtrlID(b->Handle()), DC_HASDEFID);
+      return 0;
+    case WM_SETTINGCHANGE:
+      ReadRegionalSettings();
+      break;
+    case WM_SIZE:
+      // The status line keeps to the bottom edge.
+      for (TControl* c : FControls)
+        if (dynamic_cast<TStatusBar*>(c) && c->Handle()) SendMessageW(c->Handle(), WM_SIZE, 0, 0);
+      break;
+    case WM_SYSCOMMAND:
+      if ((wp & 0xFFF0) == SC_MINIMIZE && Application->MainForm() == this) {
+        ShowWindow(Application->Handle(), SW_MINIMIZE);
+        ShowWindow(FHandle, SW_HIDE);
+        return 0;
+      }
+      break;
+  }
+  return TWinControl::WndProc(msg, wp, lp);
+}
+
+// ---- TApplication ----------------------------------------------------------
+
+TApplication::TApplication() : TComponent(nullptr) {
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&icc);
+  Title = TitleFromExeName(ExeName());
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = AppWndProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+  if (!wc.hIcon) wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  wc.lpszClassName = L"VkApplication";
+  RegisterClassExW(&wc);
+  // The application window: it carries the taskbar entry with the title and
+  // owns the forms; it has no size of its own.
+  int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
+  FHandle = CreateWindowExW(0, L"VkApplication", Title.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+TApplication::~TApplication() {
+  while (!Components().empty()) delete Components().back();
+  if (FToolTip) DestroyWindow(FToolTip);
+  if (FHandle) DestroyWindow(FHandle);
+  if (FComInitialized) CoUninitialize();
+}
+
+void TApplication::Initialize() {
+  if (!FComInitialized) FComInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+}
+
+String TApplication::ExeName() const {
+  wchar_t buf[MAX_PATH * 2];
+  DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH * 2);
+  return String(buf, n);
+}
+
+void TApplication::FormCreated(TCustomForm* f) {
+  if (!FMainForm) FMainForm = f;
+}
+
+LRESULT CALLBACK TApplication::AppWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_SETTINGCHANGE:
+      ReadRegionalSettings();
+      break;
+    case WM_SYSCOMMAND:
+      if ((wp & 0xFFF0) == SC_RESTORE && Application && Application->MainForm()) {
+        DefWindowProcW(wnd, msg, wp, lp);
+        ShowWindow(Application->MainForm()->Handle(), SW_SHOW);
+        SetForegroundWindow(Application->MainForm()->Handle());
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      if (Application && Application->MainForm()) {
+        Application->MainForm()->Close();
+        return 0;
+      }
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wp) != WA_INACTIVE && Application && Application->MainForm() &&
+          IsWindowVisible(Application->MainForm()->Handle()) && IsWindowEnabled(Application->MainForm()->Handle()))
+        SetActiveWindow(Application->MainForm()->Handle());
+      return 0;
+  }
+  return DefWindowProcW(wnd, msg, wp, lp);
+}
+
+void TApplication::DispatchMsg(MSG& msg) {
+  if (msg.hwnd) {
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (root && dynamic_cast<TCustomForm*>(TControl::FromHandle(root)) && IsDialogMessageW(root, &msg)) {
+      if (msg.message == WM_MOUSEMOVE) MouseOver(TControl::FromHandleOrParent(msg.hwnd));
+      return;
+    }
+  }
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+  if (msg.message == WM_MOUSEMOVE && msg.hwnd) MouseOver(TControl::FromHandleOrParent(msg.hwnd));
+}
+
+void TApplication::Run() {
+  if (!FMainForm) return;
+  MSG msg;
+  while (!FTerminated) {
+    if (!GetMessageW(&msg, nullptr, 0, 0)) {
+      FTerminated = true;
+      break;
+    }
+    DispatchMsg(msg);
+  }
+}
+
+void TApplication::ProcessMessages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      FTerminated = true;
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    DispatchMsg(msg);
+  }
+}
+
+void TApplication::Terminate() {
+  if (!FTerminated) PostQuitMessage(0);
+  FTerminated = true;
+}
+
+void TApplication::ResetTerminated() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+  FTerminated = false;
+}
+
+void TApplication::HandleException(TObject* sender) {
+  (void)sender;
+  try {
+    throw;
+  } catch (const EAbort&) {
+  } catch (const Exception& e) {
+    ShowException(e.Message());
+  } catch (const std::exception& e) {
+    ShowException(Utf8ToString(e.what()));
+  } catch (...) {
+    ShowException(L"Unknown error");
+  }
+}
+
+void TApplication::ShowException(const String& message) {
+  String text = message;
+  if (!text.empty() && text.back() > L'.') text += L'.';
+  MessageBox(text, Title, MB_OK | MB_ICONSTOP);
+}
+
+std::vector<HWND> TApplication::DisableTaskWindows(HWND except) {
+  struct Data { HWND except; std::vector<HWND> list; } d{except, {}};
+  EnumThreadWindows(GetCurrentThreadId(), [](HWND w, LPARAM lp) -> BOOL {
+    auto* d = reinterpret_cast<Data*>(lp);
+    if (w != d->except && IsWindowVisible(w) && IsWindowEnabled(w)) d->list.push_back(w);
+    return TRUE;
+  }, reinterpret_cast<LPARAM>(&d));
+  for (HWND w : d.list) EnableWindow(w, FALSE);
+  return d.list;
+}
+
+void TApplication::EnableTaskWindows(const std::vector<HWND>& windows) {
+  for (HWND w : windows)
+    if (IsWindow(w)) EnableWindow(w, TRUE);
+}
+
+int TApplication::MessageBox(const String& text, const String& caption, UINT flags) {
+  HWND active = GetActiveWindow();
+  std::vector<HWND> disabled = DisableTaskWindows(nullptr);
+  int r = ::MessageBoxW(FHandle, text.c_str(), caption.c_str(), flags);
+  EnableTaskWindows(disabled);
+  if (active && IsWindow(active)) SetActiveWindow(active);
+  return r;
+}
+
+void TApplication::SetHint(const String& hint) {
+  if (FHint == hint) return;
+  FHint = hint;
+  if (OnHint) OnHint(this);
+}
+
+void TApplication::MouseOver(TControl* control) {
+  if (control == FMouseControl) return;
+  FMouseControl = control;
+  String hint;
+  for (TControl* c = control; c; c = c->Parent())
+    if (!c->Hint().empty()) {
+      hint = c->Hint();
+      break;
+    }
+  SetHint(hint);
+}
+
+void TApplication::ControlGone(TControl* control) {
+  if (FMouseControl == control) FMouseControl = nullptr;
+}
+
+void TApplication::AddToolTip(TControl* control) {
+  HWND host = control->IsGraphic() ? (control->Parent() ? control->Parent()->Handle() : nullptr) : control->Handle();
+  if (!host) return;
+  if (!FToolTip) {
+    FToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FHandle, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  }
+  TOOLINFOW ti{};
+  ti.cbSize = TTTOOLINFOW_V2_SIZE;
+  ti.uFlags = TTF_SUBCLASS;
+  if (control->IsGraphic()) {
+    ti.hwnd = host;
+    ti.uId = reinterpret_cast<UINT_PTR>(control);
+    ti.rect = control->BoundsRect();
+  } else {
+    ti.uFlags |= TTF_IDISHWND;
+    ti.hwnd = GetParent(host);
+    ti.uId = reinterpret_cast<UINT_PTR>(host);
+  }
+  ti.lpszText = const_cast<wchar_t*>(control->Hint().c_str());
+  SendMessageW(FToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}

@@ -1,0 +1,14 @@
+// The test program of Vesokat: the windows are built from their stored
+// forms inside this process, as program main builds them.
+#include <gtest/gtest.h>
+
+#include "Forms.h"
+
+int wmain(int argc, wchar_t** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  Application->Initialize();
+  int result = RUN_ALL_TESTS();
+  delete Application;
+  Application = nullptr;
+  return result;
+}

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstring>
+#include <cwchar>
 
 #include "Numbers.h"
 #include "Picture.h"
@@ -282,12 +285,6 @@ bool Image::SetProperty(Form& form, const std::wstring& prop, const Values& v) {
 void Image::Create(Form& form, int id) {
   CreateChild(form, id, L"STATIC", L"", SS_BITMAP);
   if (bitmap_) SendMessageW(hwnd_, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap_));
-}
-
-SIZE Image::PictureSize() const {
-  BITMAP bm{};
-  if (bitmap_) GetObjectW(bitmap_, sizeof bm, &bm);
-  return {bm.bmWidth, bm.bmHeight};
 }
 
 // ---- Form -------------------------------------------------------------------

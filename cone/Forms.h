@@ -124,7 +124,6 @@ class Line : public Control {
 class Image : public Control {
  public:
   ~Image() override;
-  SIZE PictureSize() const;
 
  protected:
   bool SetProperty(Form& form, const std::wstring& prop, const Values& v) override;

@@ -1,7 +1,9 @@
 #include "Runtime.h"
 
 #include <cfenv>
+#include <cstring>
 #include <exception>
+#include <new>
 
 #include "Numbers.h"
 

@@ -29,9 +29,30 @@ UINT TBUMessageBox::Flags() const {
   return f;
 }
 
+namespace {
+HHOOK g_topmostHook = nullptr;
+// Puts the box above every window as it opens, whether or not the system's
+// message box honours MB_TOPMOST by itself.
+LRESULT CALLBACK TopmostHook(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_ACTIVATE) {
+    HWND box = reinterpret_cast<HWND>(wp);
+    wchar_t cls[16] = {};
+    GetClassNameW(box, cls, 16);
+    if (lstrcmpW(cls, L"#32770") == 0)
+      SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  return CallNextHookEx(g_topmostHook, code, wp, lp);
+}
+}  // namespace
+
 int TBUMessageBox::Execute() {
   auto* form = dynamic_cast<TControl*>(Owner());
-  return MessageBoxW(form ? form->Handle() : nullptr, Text.c_str(), Caption.c_str(), Flags());
+  HHOOK outer = g_topmostHook;
+  if (FTopMost) g_topmostHook = SetWindowsHookExW(WH_CBT, TopmostHook, nullptr, GetCurrentThreadId());
+  int result = MessageBoxW(form ? form->Handle() : nullptr, Text.c_str(), Caption.c_str(), Flags());
+  if (FTopMost && g_topmostHook) UnhookWindowsHookEx(g_topmostHook);
+  g_topmostHook = outer;
+  return result;
 }
 
 bool TBUMessageBox::SetProperty(TReader& r, const String& name, const TValue& v) {

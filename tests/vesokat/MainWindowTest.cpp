@@ -1,0 +1,344 @@
+// The main window: start state, the category bar and the page frame, hints,
+// the warning box, the error display and closing.
+#include <set>
+
+#include "Numbers.h"
+#include "VesokatFixture.h"
+
+using namespace vktest;
+
+namespace {
+
+bool MenuItemGreyed(HMENU bar, int menu, int item) {
+  HMENU popup = GetSubMenu(bar, menu);
+  return (GetMenuState(popup, static_cast<UINT>(item), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
+struct ItemCase {
+  int category, item;
+  const wchar_t* caption;
+  const wchar_t* page;
+};
+
+const ItemCase kItems[] = {
+    {1, 1, L"Двутавры стальные горячекатанные", L"abcPage4"},
+    {1, 2, L"Двутавры стальные горячекатанные с паралельными гранями полок", L"abcPage5"},
+    {1, 3, L"Двутавры дополнительной серии (Д)", L"abcPage1"},
+    {1, 4, L"Балки двутавровые стальные специальные", L"abcPage2"},
+    {1, 5, L"СТО АСЧМ 20-93", L"abcPage3"},
+    {2, 1, L"Ромбочное рифление", L"abcPage9"},
+    {2, 2, L"Чечевичное рифление", L"abcPage29"},
+    {3, 1, L"Квадратный", L"abcPage30"},
+    {3, 2, L"Круглый", L"abcPage31"},
+    {4, 1, L"Железнодорожный", L"abcPage32"},
+    {4, 2, L"Крановые", L"abcPage33"},
+    {5, 1, L"Водогазопроводные", L"abcPage34"},
+    {5, 2, L"Стальные бесшовные", L"abcPage35"},
+    {5, 3, L"Электросварные со спиральным швом", L"abcPage36"},
+    {5, 4, L"Электросварные прямошовные", L"abcPage37"},
+    {5, 5, L"Чугунные", L"abcPage38"},
+    {6, 1, L"Равнополочные", L"abcPage18"},
+    {6, 2, L"Неравнополочные", L"abcPage22"},
+    {6, 3, L"Гнутый равнополочный", L"abcPage23"},
+    {7, 1, L"С уклоном внутренних граней полок", L"abcPage13"},
+    {7, 2, L"С паралельными гранями полок", L"abcPage15"},
+    {7, 3, L"Специальные для автомобилестроения", L"abcPage16"},
+    {7, 4, L"Специальные для вогоностроения", L"abcPage17"},
+    {8, 1, L"Арматура", L"abcPage11"},
+    {9, 1, L"Полоса", L"abcPage8"},
+    {10, 1, L"Шары", L"abcPage6"},
+    {11, 1, L"Шестигранник", L"abcPage7"},
+    {12, 1, L"Квадрат обыкновенный", L"abcPage25"},
+    {12, 2, L"Квадрат калиброванный", L"abcPage26"},
+    {13, 1, L"Круг (ГОСТ 2590-88)", L"abcPage24"},
+    {14, 1, L"Гвозди строительные", L"abcPage28"},
+    {15, 1, L"Жесть (ГОСТ 13345-85)", L"abcPage27"},
+    {16, 1, L"Лента стальная горячекатанная ", L"abcPage39"},
+};
+
+const wchar_t* const kCategories[] = {L"Балка",    L"Лист",         L"Пруток",  L"Рельсы",
+                                      L"Труба",    L"Уголок",       L"Швеллер", L"Арматура",
+                                      L"Полоса",   L"Шары",         L"Шестигранник", L"Квадрат",
+                                      L"Круг",     L"Гвозди",       L"Жесть",   L"Лента стальная "};
+
+// The first edit or combo box on a page, if it has one.
+HWND FirstField(HWND page) {
+  struct Find {
+    static BOOL CALLBACK Proc(HWND w, LPARAM lp) {
+      wchar_t cls[32] = {};
+      GetClassNameW(w, cls, 32);
+      if (lstrcmpiW(cls, L"Edit") == 0 && lstrcmpiW(L"ComboBox", [&] {
+            static wchar_t p[32];
+            GetClassNameW(GetParent(w), p, 32);
+            return p;
+          }()) != 0) {
+        *reinterpret_cast<HWND*>(lp) = w;
+        return FALSE;
+      }
+      return TRUE;
+    }
+  };
+  HWND found = nullptr;
+  EnumChildWindows(page, Find::Proc, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+}  // namespace
+
+TEST_F(VesokatTest, StartsWithTheAboutPageAndTheLastCategoryOpen) {
+  HWND wnd = Form5->Handle();
+  EXPECT_EQ(TextOf(wnd), L"Весокат ");
+  RECT client;
+  GetClientRect(wnd, &client);
+  EXPECT_EQ(client.right, 533);
+  EXPECT_EQ(client.bottom, 459);
+  LONG style = GetWindowLongW(wnd, GWL_STYLE);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(GetWindowLongW(wnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(IsWindowVisible(wnd));
+  // Centred on the screen.
+  RECT w;
+  GetWindowRect(wnd, &w);
+  EXPECT_NEAR((w.left + w.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((w.top + w.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+
+  EXPECT_EQ(ActivePage(), Form5->abcPage10);
+  EXPECT_TRUE(IsWindowVisible(Form5->abcPage10->Handle()));
+  RECT page;
+  GetWindowRect(Form5->abcPage10->Handle(), &page);
+  EXPECT_EQ(page.right - page.left, 351);
+  EXPECT_EQ(page.bottom - page.top, 375);
+  EXPECT_EQ(Status(), L"");
+  EXPECT_FALSE(MenuItemGreyed(GetMenu(wnd), 0, 2));  // "Установить приоритет"
+  EXPECT_TRUE(MenuItemGreyed(GetMenu(wnd), 0, 3));   // "Снять приоритет"
+
+  TabcButtonBar* bar = Form5->abcButtonBar1;
+  ASSERT_EQ(bar->Pages().size(), 16u);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(bar->Pages()[i]->Caption(), kCategories[i]);
+  EXPECT_EQ(bar->ActivePage(), Form5->abcButtonPage16);
+  EXPECT_TRUE(IsWindowVisible(Form5->abcButtonList16->Handle()));
+  EXPECT_FALSE(IsWindowVisible(Form5->abcButtonList1->Handle()));
+  RECT list;
+  GetClientRect(Form5->abcButtonList16->Handle(), &list);
+  EXPECT_EQ(list.right, 156);
+  EXPECT_EQ(list.bottom, 85);
+  ASSERT_EQ(Form5->abcButtonList16->Items().size(), 2u);
+  EXPECT_EQ(Form5->abcButtonList16->Items()[0]->Caption, L"Лента стальная горячекатанная ");
+  EXPECT_EQ(Form5->abcButtonList16->Items()[1]->Caption, L"О программе");
+  EXPECT_EQ(Form5->abcButtonList16->Selected(), -1);
+}
+
+TEST_F(VesokatTest, EveryCategoryItemShowsItsPage) {
+  std::set<std::wstring> shown;
+  for (const auto& c : kItems) {
+    SCOPED_TRACE(testing::Message() << "category " << c.category << ", item " << c.item);
+    Form5->StatusBar1->SetSimpleText(L"busy");
+    TabcButtonList* list = Form5->abcButtonBar1->Pages()[c.category - 1]->List();
+    ASSERT_LT(c.item - 1, static_cast<int>(list->Items().size()));
+    EXPECT_EQ(list->Items()[c.item - 1]->Caption, c.caption);
+    ClickItem(c.category, c.item);
+    ASSERT_NE(ActivePage(), nullptr);
+    EXPECT_EQ(ActivePage()->Name, c.page);
+    EXPECT_TRUE(IsWindowVisible(ActivePage()->Handle()));
+    RECT r;
+    GetWindowRect(ActivePage()->Handle(), &r);
+    POINT p{r.left, r.top};
+    ScreenToClient(Form5->abcAnimationFrame1->Handle(), &p);
+    EXPECT_EQ(p.x, 1);
+    EXPECT_EQ(p.y, 1);
+    EXPECT_EQ(Status(), L"");
+    shown.insert(c.page);
+    // Exactly one page is visible.
+    int visible = 0;
+    for (TControl* page : Form5->abcAnimationFrame1->Controls()) visible += IsWindowVisible(page->Handle()) ? 1 : 0;
+    EXPECT_EQ(visible, 1);
+  }
+  EXPECT_EQ(shown.size(), 33u);
+  ClickItem(16, 2);
+  EXPECT_EQ(ActivePage(), Form5->abcPage10);
+}
+
+TEST_F(VesokatTest, TheSlideTakesItsTimeAndRefusesASecondSwitch) {
+  OpenCategory(1);
+  TabcButtonList* list = Form5->abcButtonList1;
+  RECT second = list->ItemRect(1);
+  // The second click waits in the queue and arrives during the first slide.
+  int x = (second.left + second.right) / 2, y = (second.top + second.bottom) / 2;
+  PostMessageW(list->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  PostMessageW(list->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  DWORD start = GetTickCount();
+  RECT first = list->ItemRect(0);
+  MouseClick(list->Handle(), (first.left + first.right) / 2, (first.top + first.bottom) / 2);
+  DWORD took = GetTickCount() - start;
+  EXPECT_GE(took, 250u);
+  EXPECT_EQ(ActivePage(), Form5->abcPage4);
+  Pump();
+  EXPECT_EQ(ActivePage(), Form5->abcPage4);
+  EXPECT_EQ(Status(), L"");
+  EXPECT_FALSE(IsWindowVisible(Form5->abcPage5->Handle()));
+}
+
+TEST_F(VesokatTest, TheItemOfThePageShownChangesNothingButTheStatusLine) {
+  Form5->StatusBar1->SetSimpleText(L"busy");
+  DWORD start = GetTickCount();
+  ClickItem(16, 2);
+  EXPECT_LT(GetTickCount() - start, 200u);
+  EXPECT_EQ(ActivePage(), Form5->abcPage10);
+  EXPECT_EQ(Status(), L"");
+}
+
+TEST_F(VesokatTest, AHiddenPageKeepsWhatWasEntered) {
+  ClickItem(1, 1);
+  HWND field = FirstField(Form5->abcPage4->Handle());
+  if (!field) GTEST_SKIP() << "the page has no field yet";
+  ClearByKeys(field);
+  Type(field, L"42,5 м");
+  ClickItem(2, 1);
+  EXPECT_FALSE(IsWindowVisible(Form5->abcPage4->Handle()));
+  ClickItem(1, 1);
+  EXPECT_EQ(TextOf(field), L"42,5 м");
+}
+
+TEST_F(VesokatTest, AnItemDraggedIntoAnotherCategoryStillShowsItsPage) {
+  TabcButtonList* from = Form5->abcButtonList16;
+  TabcButtonList* to = Form5->abcButtonList1;
+  RECT about = from->ItemRect(1);
+  POINT down{(about.left + about.right) / 2, (about.top + about.bottom) / 2};
+  SendMessageW(from->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
+  SendMessageW(from->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(down.x, down.y + 10));
+  // Over the button of "Балка": the bar opens that category.
+  RECT button = Form5->abcButtonBar1->ButtonRect(0);
+  POINT over{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+  MapWindowPoints(Form5->abcButtonBar1->Handle(), from->Handle(), &over, 1);
+  SendMessageW(from->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+  EXPECT_EQ(Form5->abcButtonBar1->ActivePage(), Form5->abcButtonPage1);
+  // Dropped at the top of the list of "Балка".
+  RECT target = to->ItemRect(0);
+  POINT drop{(target.left + target.right) / 2, target.top + 2};
+  MapWindowPoints(to->Handle(), from->Handle(), &drop, 1);
+  SendMessageW(from->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drop.x, drop.y));
+  SendMessageW(from->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(drop.x, drop.y));
+  ASSERT_EQ(from->Items().size(), 1u);
+  ASSERT_EQ(to->Items().size(), 6u);
+  EXPECT_EQ(to->Items()[0]->Caption, L"О программе");
+  EXPECT_EQ(to->Items()[1]->Caption, L"Двутавры стальные горячекатанные");
+  ClickItem(1, 2);
+  EXPECT_EQ(ActivePage(), Form5->abcPage4);
+  ClickItem(1, 1);
+  EXPECT_EQ(ActivePage(), Form5->abcPage10);
+}
+
+TEST_F(VesokatTest, HintsReachTheStatusLine) {
+  MouseMove(Form5->BUButton1->Handle(), 10, 10);
+  EXPECT_EQ(Status(), L"Выход из программы");
+  // The banner lies on the window itself.
+  MouseMove(Form5->Handle(), 176 + 100, 392 + 20);
+  EXPECT_EQ(Status(), L"Реклама спонсора");
+  // The about page has no hint and no status text of its own.
+  MouseMove(Form5->abcPage10->Handle(), 5, 200);
+  EXPECT_EQ(Status(), L"");
+  MouseMove(Form5->abcPage10->Handle(), 6, 201);
+  EXPECT_EQ(Status(), L"");
+}
+
+TEST_F(VesokatTest, TheWarningBox) {
+  int result = 0;
+  auto boxes = CatchBoxes([&] { result = Form5->BUMessageBox1->Execute(); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, L"Нет данных для расчета.");
+  EXPECT_EQ(boxes[0].caption, L"Весокат");
+  EXPECT_EQ(boxes[0].icon, WarningIcon());
+  EXPECT_EQ(boxes[0].buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_TRUE(boxes[0].topmost);
+  EXPECT_EQ(boxes[0].owner, Form5->Handle());
+  EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(VesokatTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+  int runs = 0;
+  Form5->BUButton1->OnClick = [&](TObject*) {
+    ++runs;
+    Form5->StatusBar1->SetSimpleText(L"before");
+    StrToFloat(L"abc");
+    Form5->StatusBar1->SetSimpleText(L"after");
+  };
+  auto boxes = CatchBoxes([&] { Click(Form5->BUButton1->Handle()); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, Application->Title);
+  EXPECT_EQ(boxes[0].text, L"'abc' is not a valid floating point value.");
+  EXPECT_EQ(boxes[0].icon, StopIcon());
+  EXPECT_EQ(boxes[0].buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_EQ(Status(), L"before");
+  EXPECT_FALSE(Application->Terminated());
+  // The program goes on: the same button works again.
+  auto again = CatchBoxes([&] { Click(Form5->BUButton1->Handle()); });
+  EXPECT_EQ(again.size(), 1u);
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(IsWindowVisible(Form5->Handle()));
+}
+
+TEST(ErrorDisplay, AddsAFullStopOnlyAfterALetterOrDigit) {
+  struct Case {
+    const wchar_t* message;
+    const wchar_t* shown;
+  } cases[] = {
+      {L"Floating point overflow", L"Floating point overflow."},
+      {L"Invalid data type for 'Desktop'", L"Invalid data type for 'Desktop'"},
+      {L"OLE error 80004005", L"OLE error 80004005."},
+      {L"Done.", L"Done."},
+      {L"(see above)", L"(see above)"},
+  };
+  for (const auto& c : cases) {
+    auto boxes = CatchBoxes([&] { Application->ShowException(c.message); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.shown);
+  }
+  EXPECT_EQ(TitleFromExeName(L"C:\\Программы\\VESOKAT.EXE"), L"Vesokat");
+  EXPECT_EQ(TitleFromExeName(L"C:\\x\\Vesokat.1.1.exe"), L"Vesokat");
+}
+
+TEST_F(VesokatTest, TheExitButtonEndsTheProgram) {
+  Click(Form5->BUButton1->Handle());
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(IsWindowVisible(Form5->Handle()));
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
+TEST_F(VesokatTest, TheCloseBoxAndExitInTheMenuEndTheProgram) {
+  SendMessageW(Form5->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(Application->Terminated());
+  Application->ResetTerminated();
+  Form5->Show();
+  SendMessageW(Form5->Handle(), WM_COMMAND, MAKEWPARAM(Form5->N16->Command(), 0), 0);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(IsWindowVisible(Form5->Handle()));
+}
+
+TEST_F(VesokatTest, TheAboutBoxAndTheDeviationsDialogStartHidden) {
+  EXPECT_FALSE(IsWindowVisible(AboutBox->Handle()));
+  EXPECT_FALSE(IsWindowVisible(Form1->Handle()));
+  EXPECT_EQ(TextOf(AboutBox->Handle()), L"О программе");
+  EXPECT_EQ(TextOf(Form1->Handle()), L"Отклонения");
+  RECT r;
+  GetClientRect(Form1->Handle(), &r);
+  EXPECT_EQ(r.right, 293);
+  EXPECT_EQ(r.bottom, 300);
+  EXPECT_EQ(Application->MainForm(), Form5);
+}
+
+TEST_F(VesokatTest, TheDecimalSeparatorFollowsTheRegionalSettings) {
+  wchar_t old[8] = {};
+  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, old, 8);
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
+  SendMessageW(Form5->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  EXPECT_EQ(FloatToStr(18.92L), L"18,92");
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
+  SendMessageW(Form5->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  EXPECT_EQ(FloatToStr(18.92L), L"18.92");
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, old);
+  SendMessageW(Form5->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+}

@@ -102,6 +102,115 @@ class TForm5 : public TForm {
   TabcPage* abcPage38;
   TabcPage* abcPage39;
 
+  // ---- I-beam pages (sections/)
+  // abcPage4: hot-rolled I-beams
+  TRadioGroup* RadioGroup5;
+  TLabel* Label17;
+  TComboBox* ComboBox4;
+  TLabel* Label18;
+  TEdit* Edit7;
+  TLabel* Label19;
+  TGroupBox* GroupBox4;
+  TLabel* Label20;
+  TEdit* Edit8;
+  TLabel* Label21;
+  TButton* Button8;
+  TButton* Button9;
+  void abcPage4MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup5Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void Button9Click(TObject* Sender);
+  // abcPage5: parallel-flange I-beams
+  TRadioGroup* RadioGroup6;
+  TLabel* Label22;
+  TComboBox* ComboBox5;
+  TLabel* Label23;
+  TEdit* Edit9;
+  TLabel* Label24;
+  TGroupBox* GroupBox5;
+  TLabel* Label25;
+  TEdit* Edit10;
+  TLabel* Label26;
+  TButton* Button10;
+  TButton* Button11;
+  void abcPage5MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup6Click(TObject* Sender);
+  void Button11Click(TObject* Sender);
+  void Button10Click(TObject* Sender);
+  // abcPage1: additional-series ("Д") I-beams
+  TRadioGroup* RadioGroup2;
+  TLabel* Label6;
+  TComboBox* ComboBox2;
+  TLabel* Label8;
+  TEdit* Edit3;
+  TLabel* Label9;
+  TGroupBox* GroupBox2;
+  TLabel* Label10;
+  TEdit* Edit4;
+  TLabel* Label11;
+  TButton* Button3;
+  TButton* Button4;
+  void abcPage1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup2Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void Button4Click(TObject* Sender);
+  // abcPage2: special I-beams
+  TRadioGroup* RadioGroup1;
+  TLabel* Label1;
+  TComboBox* ComboBox1;
+  TLabel* Label2;
+  TEdit* Edit1;
+  TLabel* Label3;
+  TGroupBox* GroupBox1;
+  TLabel* Label4;
+  TEdit* Edit2;
+  TLabel* Label5;
+  TButton* Button1;
+  TButton* Button2;
+  void abcPage2MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup1Click(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
+  // abcPage3: СТО АСЧМ 20-93 I-beams, five series
+  TRadioGroup* RadioGroup3;
+  TRadioGroup* RadioGroup4;
+  TLabel* Label12;
+  TComboBox* ComboBox3;
+  TLabel* Label13;
+  TEdit* Edit5;
+  TLabel* Label14;
+  TGroupBox* GroupBox3;
+  TLabel* Label15;
+  TEdit* Edit6;
+  TLabel* Label16;
+  TButton* Button6;
+  TButton* Button7;
+  void abcPage3MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup3Click(TObject* Sender);
+  void RadioGroup4Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+
+  // ---- menu, shortcuts, about page (app/)
+  // abcPage10: the about page; Image3 (the banner) opens BUHotLink2's address
+  TLabel* Label50;
+  TImage* Image5;
+  TImage* Image2;
+  TImage* Image1;
+  TImage* Image4;
+  class TBUHotLink* BUHotLink1;
+  class TBUMailTo* BUMailTo1;
+  TLabel* Label123;
+  class TBUHotLink* BUHotLink2;
+  void N1Click(TObject* Sender);
+  void N4Click(TObject* Sender);
+  void N5Click(TObject* Sender);
+  void N7Click(TObject* Sender);
+  void N2Click(TObject* Sender);
+  void Image3Click(TObject* Sender);
+  void CreateShortcut(const String& Path, const String& LinkFile, const String& Description,
+                      const String& Arguments);
+
   void FormCreate(TObject* Sender);
   void BUButton1Click(TObject* Sender);
 

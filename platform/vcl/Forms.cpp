@@ -133,7 +133,9 @@ void TCustomForm::Show() {
   ShowWindow(FHandle, SW_SHOW);
   SetForegroundWindow(FHandle);
   HWND focus = GetFocus();
-  if (!focus || (focus != FHandle && !IsChild(FHandle, focus))) SelectFirst();
+  // Activation leaves the focus on the window itself: a control of the form
+  // takes it, as when no control of the form had it.
+  if (!focus || focus == FHandle || !IsChild(FHandle, focus)) SelectFirst();
   if (OnShow) OnShow(this);
 }
 

@@ -68,8 +68,11 @@ void TLabel::SetText(const String& text) {
 HBRUSH TLabel::CtlColor(HDC dc) {
   SetTextColor(dc, ColorToRGB(Font().Color));
   if (FTransparent) {
+    // The label's window is clipped out of its parent's painting, so a null
+    // brush would leave whatever stood there before: fill with the colour of
+    // the surface the label stands on.
     SetBkMode(dc, TRANSPARENT);
-    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    return ColorBrush(FParent ? FParent->Color() : Color());
   }
   return TControl::CtlColor(dc);
 }

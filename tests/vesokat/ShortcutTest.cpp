@@ -131,9 +131,13 @@ TEST_F(ShortcutTest, EachCommandWritesOneLinkToTheRunningProgramEvenWhenChosenTw
     SCOPED_TRACE(c.name);
     fs::path folder = FDir / c.folder;
     // The start menu's value is of the expandable kind: it is taken as stored.
-    SetString(c.value, folder.wstring(), c.item == &TForm5::N4 ? REG_EXPAND_SZ : REG_SZ);
-    EXPECT_TRUE(Choose(Form5->*c.item).empty());
-    EXPECT_TRUE(Choose(Form5->*c.item).empty());
+    // (Under wine, saving a link can put the real folder back into the
+    // value: the test's folder is set again before each command, so that no
+    // link of the tests reaches the user's own desktop.)
+    for (int time = 0; time < 2; ++time) {
+      SetString(c.value, folder.wstring(), c.item == &TForm5::N4 ? REG_EXPAND_SZ : REG_SZ);
+      EXPECT_TRUE(Choose(Form5->*c.item).empty());
+    }
 
     std::vector<fs::path> files = FilesIn(folder);
     ASSERT_EQ(files.size(), 1u);

@@ -364,7 +364,64 @@ LRESULT CALLBACK TApplication::AppWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM 
   return DefWindowProcW(wnd, msg, wp, lp);
 }
 
+namespace {
+wchar_t Upper(wchar_t c) { return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(c)))); }
+
+// The accelerator letter of a caption ("&Расчет" -> Р), or 0.
+wchar_t MnemonicOf(const String& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != L'&') continue;
+    if (caption[i + 1] != L'&') return Upper(caption[i + 1]);
+    ++i;
+  }
+  return 0;
+}
+
+// Alt+letter: the next control after `from` whose caption marks that letter
+// answers, among the controls a user can see and use; a control on a page
+// hidden in the frame never does. A button is clicked, a label gives the
+// focus to the control after it.
+bool AnswerMnemonic(HWND root, HWND from, wchar_t letter) {
+  std::vector<HWND> all;
+  EnumChildWindows(root, [](HWND w, LPARAM lp) -> BOOL {
+    reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
+    return TRUE;
+  }, reinterpret_cast<LPARAM>(&all));
+  size_t start = 0;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i] == from) start = i + 1;
+  letter = Upper(letter);
+  for (size_t k = 0; k < all.size(); ++k) {
+    HWND w = all[(start + k) % all.size()];
+    if (!IsWindowVisible(w) || !IsWindowEnabled(w)) continue;
+    LRESULT code = SendMessageW(w, WM_GETDLGCODE, 0, 0);
+    if (!(code & (DLGC_BUTTON | DLGC_STATIC))) continue;
+    int len = GetWindowTextLengthW(w);
+    String text(len + 1, L'\0');
+    text.resize(GetWindowTextW(w, text.data(), len + 1));
+    if (MnemonicOf(text) != letter) continue;
+    LONG type = GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK;
+    if ((code & DLGC_STATIC) || ((code & DLGC_BUTTON) && type == BS_GROUPBOX)) {
+      if (HWND next = GetNextDlgTabItem(root, w, FALSE)) SetFocus(next);
+    } else {
+      if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) SetFocus(w);
+      SendMessageW(w, BM_CLICK, 0, 0);
+    }
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
 void TApplication::DispatchMsg(MSG& msg) {
+  if (msg.message == WM_SYSCHAR && msg.hwnd) {
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (root && dynamic_cast<TCustomForm*>(TControl::FromHandle(root))) {
+      // No control answers: the menu bar may (the system's default).
+      if (!AnswerMnemonic(root, msg.hwnd, static_cast<wchar_t>(msg.wParam))) DispatchMessageW(&msg);
+      return;
+    }
+  }
   if (msg.hwnd) {
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     if (root && dynamic_cast<TCustomForm*>(TControl::FromHandle(root)) && IsDialogMessageW(root, &msg)) {

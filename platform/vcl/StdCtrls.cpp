@@ -38,15 +38,21 @@ void TLabel::FontChanged() {
   AdjustSize();
 }
 
+UINT TLabel::TextFormat() const {
+  UINT flags = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+  if (FAlignment == taCenter) flags |= DT_CENTER;
+  else if (FAlignment == taRightJustify) flags |= DT_RIGHT;
+  if (!FShowAccelChar) flags |= DT_NOPREFIX;
+  return flags;
+}
+
 void TLabel::AdjustSize() {
   if (!FAutoSize || !FHandle) return;
   HDC dc = GetDC(FHandle);
   HGDIOBJ old = SelectObject(dc, Font().Handle());
   RECT r{0, 0, FWordWrap ? FWidth : 0, 0};
-  UINT flags = DT_CALCRECT | DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-  if (!FShowAccelChar) flags |= DT_NOPREFIX;
   String text = FText.empty() ? String(L" ") : FText;
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, TextFormat() | DT_CALCRECT);
   SelectObject(dc, old);
   ReleaseDC(FHandle, dc);
   int w = FWordWrap ? FWidth : r.right;
@@ -54,6 +60,29 @@ void TLabel::AdjustSize() {
   if (FAlignment == taRightJustify && !FWordWrap) FLeft += FWidth - w;
   if (FAlignment == taCenter && !FWordWrap) FLeft += (FWidth - w) / 2;
   SetBounds(FLeft, FTop, w, h);
+}
+
+// The label draws its caption itself, with the flags it was measured with,
+// so that a label sized to its caption shows all of it.
+LRESULT TLabel::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_PAINT || msg == WM_PRINTCLIENT) {
+    PAINTSTRUCT ps{};
+    HDC dc = msg == WM_PAINT ? BeginPaint(FHandle, &ps) : reinterpret_cast<HDC>(wp);
+    RECT r;
+    GetClientRect(FHandle, &r);
+    HBRUSH brush = CtlColor(dc);
+    FillRect(dc, &r, brush);
+    SetBkMode(dc, TRANSPARENT);
+    if (!FEnabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    HGDIOBJ old = SelectObject(dc, Font().Handle());
+    String text = Text();
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, TextFormat());
+    SelectObject(dc, old);
+    if (msg == WM_PAINT) EndPaint(FHandle, &ps);
+    return 0;
+  }
+  if (msg == WM_ERASEBKGND) return 1;
+  return TControl::WndProc(msg, wp, lp);
 }
 
 void TLabel::SetText(const String& text) {

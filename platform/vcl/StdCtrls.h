@@ -10,11 +10,14 @@ class TLabel : public TControl {
   bool SetProperty(TReader& reader, const String& name, const TValue& value) override;
   void CommandNotify(WORD code) override;
   HBRUSH CtlColor(HDC dc) override;
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
  protected:
   void CreateHandle() override;
   void FontChanged() override;
   void AdjustSize();
+  // The flags the caption is measured and drawn with.
+  UINT TextFormat() const;
   bool FAutoSize = true, FWordWrap = false, FTransparent = false, FShowAccelChar = true;
   enum { taLeftJustify, taCenter, taRightJustify } FAlignment = taLeftJustify;
 };

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Numbers.h"
+#include "Regional.h"
 #include "VesokatFixture.h"
 
 using namespace vktest;
@@ -60,28 +61,6 @@ const wchar_t* const kCategories[] = {L"Балка",    L"Лист",         L"�
                                       L"Труба",    L"Уголок",       L"Швеллер", L"Арматура",
                                       L"Полоса",   L"Шары",         L"Шестигранник", L"Квадрат",
                                       L"Круг",     L"Гвозди",       L"Жесть",   L"Лента стальная "};
-
-// The first edit or combo box on a page, if it has one.
-HWND FirstField(HWND page) {
-  struct Find {
-    static BOOL CALLBACK Proc(HWND w, LPARAM lp) {
-      wchar_t cls[32] = {};
-      GetClassNameW(w, cls, 32);
-      if (lstrcmpiW(cls, L"Edit") == 0 && lstrcmpiW(L"ComboBox", [&] {
-            static wchar_t p[32];
-            GetClassNameW(GetParent(w), p, 32);
-            return p;
-          }()) != 0) {
-        *reinterpret_cast<HWND*>(lp) = w;
-        return FALSE;
-      }
-      return TRUE;
-    }
-  };
-  HWND found = nullptr;
-  EnumChildWindows(page, Find::Proc, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
 
 }  // namespace
 
@@ -192,14 +171,52 @@ TEST_F(VesokatTest, TheItemOfThePageShownChangesNothingButTheStatusLine) {
 
 TEST_F(VesokatTest, AHiddenPageKeepsWhatWasEntered) {
   ClickItem(1, 1);
-  HWND field = FirstField(Form5->abcPage4->Handle());
-  if (!field) GTEST_SKIP() << "the page has no field yet";
-  ClearByKeys(field);
-  Type(field, L"42,5 м");
+  Click(Form5->RadioGroup5->ButtonHandle(1));
+  Pick(Form5->ComboBox4->Handle(), 3);
+  ClearByKeys(Form5->Edit7->Handle());
+  Type(Form5->Edit7->Handle(), L"42 м");
+  SendMessageW(Form5->Edit8->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"прежний итог"));
   ClickItem(2, 1);
   EXPECT_FALSE(IsWindowVisible(Form5->abcPage4->Handle()));
   ClickItem(1, 1);
-  EXPECT_EQ(TextOf(field), L"42,5 м");
+  EXPECT_EQ(Form5->RadioGroup5->ItemIndex(), 1);
+  EXPECT_EQ(SendMessageW(Form5->RadioGroup5->ButtonHandle(1), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(TextOf(Form5->Label18->Handle()), L"Масса:");
+  EXPECT_EQ(TextOf(Form5->ComboBox4->Handle()), L"14");
+  EXPECT_EQ(TextOf(Form5->Edit7->Handle()), L"42 м");
+  EXPECT_EQ(TextOf(Form5->Edit8->Handle()), L"прежний итог");
+}
+
+TEST_F(VesokatTest, AltAndALetterReachOnlyThePageShown) {
+  ClickItem(1, 2);
+  Pick(Form5->ComboBox5->Handle(), 1);
+  ClickItem(1, 1);
+  Pick(Form5->ComboBox4->Handle(), 1);
+  // Alt+Р as the keyboard sends it to the focused control, through the
+  // message loop's dialog navigation.
+  SetFocus(Form5->Edit7->Handle());
+  PostMessageW(Form5->Edit7->Handle(), WM_SYSCHAR, L'р', 1 << 29);
+  Application->ProcessMessages();
+  EXPECT_EQ(TextOf(Form5->Edit8->Handle()), Num(L"9.46"));
+  EXPECT_EQ(TextOf(Form5->Edit10->Handle()), L"");  // "&Расчет" of the hidden page
+  // From the category bar, whose pages come first in the window tree, too.
+  SendMessageW(Form5->Edit8->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  SetFocus(Form5->abcButtonBar1->Handle());
+  PostMessageW(Form5->abcButtonBar1->Handle(), WM_SYSCHAR, L'р', 1 << 29);
+  Application->ProcessMessages();
+  EXPECT_EQ(TextOf(Form5->Edit8->Handle()), Num(L"9.46"));
+  EXPECT_EQ(TextOf(Form5->Edit10->Handle()), L"");
+  // Alt+О: the Clear button of the page shown.
+  PostMessageW(Form5->Edit7->Handle(), WM_SYSCHAR, L'о', 1 << 29);
+  Application->ProcessMessages();
+  EXPECT_EQ(TextOf(Form5->Edit8->Handle()), L"");
+  EXPECT_EQ(TextOf(Form5->ComboBox4->Handle()), L"Нет выбора");
+  // On the about page no page answers at all.
+  ClickItem(16, 2);
+  PostMessageW(Form5->Handle(), WM_SYSCHAR, L'р', 1 << 29);
+  Application->ProcessMessages();
+  EXPECT_EQ(TextOf(Form5->Edit8->Handle()), L"");
+  EXPECT_EQ(TextOf(Form5->Edit10->Handle()), L"");
 }
 
 TEST_F(VesokatTest, AnItemDraggedIntoAnotherCategoryStillShowsItsPage) {

@@ -66,18 +66,10 @@ void TabcRotLabel::PaintGraphic(HDC dc) {
 
 bool TabcRotLabel::SetProperty(TReader& r, const String& name, const TValue& v) {
   if (name == L"Angle") FAngle = r.Int(v);
-  else if (name == L"Effect") {
-    const String& e = r.Ident(v);
-    if (e == L"ceNone") FEffect = ceNone;
-    else if (e == L"ceEmbossRaised") FEffect = ceEmbossRaised;
-    else if (e == L"ceEmbossLowered") FEffect = ceEmbossLowered;
-    else r.Fail(v.line, L"unknown effect '" + e + L"'");
-  } else if (name == L"Alignment") {
-    const String& a = r.Ident(v);
-    if (a == L"taCenter") FAlignment = taCenter;
-    else if (a == L"taLeftJustify") FAlignment = taLeftJustify;
-    else if (a == L"taRightJustify") FAlignment = taRightJustify;
-    else r.Fail(v.line, L"unknown alignment '" + a + L"'");
-  } else return TGraphicControl::SetProperty(r, name, v);
+  else if (name == L"Effect")
+    FEffect = r.Choice<TRotLabelEffect>(
+        v, {{L"ceNone", ceNone}, {L"ceEmbossRaised", ceEmbossRaised}, {L"ceEmbossLowered", ceEmbossLowered}}, L"effect");
+  else if (name == L"Alignment") FAlignment = ReadAlignment(r, v);
+  else return TGraphicControl::SetProperty(r, name, v);
   return true;
 }

@@ -17,5 +17,5 @@ class TabcRotLabel : public TGraphicControl {
  protected:
   int FAngle = 0;
   TRotLabelEffect FEffect = ceNone;
-  enum { taLeftJustify, taCenter, taRightJustify } FAlignment = taLeftJustify;
+  TAlignment FAlignment = taLeftJustify;
 };

@@ -58,30 +58,23 @@ int TBUMessageBox::Execute() {
 bool TBUMessageBox::SetProperty(TReader& r, const String& name, const TValue& v) {
   if (name == L"Text") Text = r.Str(v);
   else if (name == L"Caption") Caption = r.Str(v);
-  else if (name == L"Buttons") {
-    const String& s = r.Ident(v);
-    if (s == L"bsOk") FButtons = bsOk;
-    else if (s == L"bsOkCancel") FButtons = bsOkCancel;
-    else if (s == L"bsYesNo") FButtons = bsYesNo;
-    else r.Fail(v.line, L"unknown buttons '" + s + L"'");
-  } else if (name == L"Icon") {
-    const String& s = r.Ident(v);
-    if (s == L"bdIconWarning") FIcon = bdIconWarning;
-    else if (s == L"bdIconError") FIcon = bdIconError;
-    else if (s == L"bdIconInformation") FIcon = bdIconInformation;
-    else if (s == L"bdIconQuestion") FIcon = bdIconQuestion;
-    else if (s == L"bdIconNone") FIcon = bdIconNone;
-    else r.Fail(v.line, L"unknown icon '" + s + L"'");
-  } else if (name == L"DefaultButton") {
-    const String& s = r.Ident(v);
-    if (s.size() == 9 && s.rfind(L"dbButton", 0) == 0 && s[8] >= L'1' && s[8] <= L'4') FDefaultButton = s[8] - L'0';
-    else r.Fail(v.line, L"unknown default button '" + s + L"'");
-  } else if (name == L"Modality") {
-    const String& s = r.Ident(v);
-    if (s == L"bmApplModal") FApplModal = true;
-    else if (s == L"bmTaskModal" || s == L"bmSystemModal") FApplModal = false;
-    else r.Fail(v.line, L"unknown modality '" + s + L"'");
-  } else if (name == L"Options") {
+  else if (name == L"Buttons")
+    FButtons = r.Choice<TBUMsgButtons>(v, {{L"bsOk", bsOk}, {L"bsOkCancel", bsOkCancel}, {L"bsYesNo", bsYesNo}}, L"buttons");
+  else if (name == L"Icon")
+    FIcon = r.Choice<TBUMsgIcon>(v,
+                                 {{L"bdIconNone", bdIconNone},
+                                  {L"bdIconWarning", bdIconWarning},
+                                  {L"bdIconError", bdIconError},
+                                  {L"bdIconInformation", bdIconInformation},
+                                  {L"bdIconQuestion", bdIconQuestion}},
+                                 L"icon");
+  else if (name == L"DefaultButton")
+    FDefaultButton = r.Choice<int>(
+        v, {{L"dbButton1", 1}, {L"dbButton2", 2}, {L"dbButton3", 3}, {L"dbButton4", 4}}, L"default button");
+  else if (name == L"Modality")
+    FApplModal = r.Choice<bool>(
+        v, {{L"bmApplModal", true}, {L"bmTaskModal", false}, {L"bmSystemModal", false}}, L"modality");
+  else if (name == L"Options") {
     if (v.kind != TValue::Set) r.Fail(v.line, L"set expected");
     FTopMost = false;
     for (const String& o : v.set) {

@@ -169,17 +169,10 @@ bool TBUScrollText::SetProperty(TReader& r, const String& name, const TValue& v)
   else if (name == L"ScrollPixels") ScrollPixels = r.Int(v);
   else if (name == L"Delay") Delay = r.Int(v);
   else if (name == L"Active") FActive = r.Bool(v);
-  else if (name == L"ScrollDirection") {
-    const String& s = r.Ident(v);
-    if (s == L"diBottomToTop") ScrollDirection = diBottomToTop;
-    else if (s == L"diTopToBottom") ScrollDirection = diTopToBottom;
-    else r.Fail(v.line, L"unknown scroll direction '" + s + L"'");
-  } else if (name == L"Alignment") {
-    const String& a = r.Ident(v);
-    if (a == L"taCenter") FAlignment = taCenter;
-    else if (a == L"taLeftJustify") FAlignment = taLeftJustify;
-    else if (a == L"taRightJustify") FAlignment = taRightJustify;
-    else r.Fail(v.line, L"unknown alignment '" + a + L"'");
-  } else return TWinControl::SetProperty(r, name, v);
+  else if (name == L"ScrollDirection")
+    ScrollDirection = r.Choice<TScrollDirection>(
+        v, {{L"diBottomToTop", diBottomToTop}, {L"diTopToBottom", diTopToBottom}}, L"scroll direction");
+  else if (name == L"Alignment") FAlignment = ReadAlignment(r, v);
+  else return TWinControl::SetProperty(r, name, v);
   return true;
 }

@@ -56,5 +56,5 @@ class TBUScrollText : public TWinControl {
   int FTextTop = 0;
   int FTextHeight = 0;
   int FLineHeight = 13;
-  enum { taLeftJustify, taCenter, taRightJustify } FAlignment = taCenter;
+  TAlignment FAlignment = taCenter;
 };

@@ -50,6 +50,11 @@ const wchar_t* OwnWindowClass() {
   return L"VkWindow";
 }
 
+TAlignment ReadAlignment(TReader& r, const TValue& v) {
+  return r.Choice<TAlignment>(v, {{L"taLeftJustify", taLeftJustify}, {L"taCenter", taCenter}, {L"taRightJustify", taRightJustify}},
+                              L"alignment");
+}
+
 // ---- TControl ------------------------------------------------------------
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
@@ -219,12 +224,8 @@ bool TControl::SetProperty(TReader& r, const String& name, const TValue& v) {
   else if (name == L"ParentFont") FParentFont = r.Bool(v);
   else if (name == L"ParentColor") FParentColor = r.Bool(v);
   else if (name == L"Color") { FColor = r.Color(v); FParentColor = false; }
-  else if (name == L"Cursor") {
-    const String& c = r.Ident(v);
-    if (c == L"crHandPoint") FCursor = crHandPoint;
-    else if (c == L"crDefault") FCursor = crDefault;
-    else r.Fail(v.line, L"unknown cursor '" + c + L"'");
-  } else if (name == L"OnClick") OnClick = r.Event<TNotifyEvent>(v);
+  else if (name == L"Cursor") FCursor = r.Choice<TCursor>(v, {{L"crDefault", crDefault}, {L"crHandPoint", crHandPoint}}, L"cursor");
+  else if (name == L"OnClick") OnClick = r.Event<TNotifyEvent>(v);
   else if (name == L"OnMouseMove") OnMouseMove = r.Event<TMouseMoveEvent>(v);
   else if (name.rfind(L"Font.", 0) == 0) {
     if (FParentFont) { FFont = Font(); FParentFont = false; }

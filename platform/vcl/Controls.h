@@ -8,6 +8,9 @@
 class TWinControl;
 
 enum TCursor { crDefault, crHandPoint };
+enum TAlignment { taLeftJustify, taCenter, taRightJustify };
+// The Alignment property of a stored form.
+TAlignment ReadAlignment(TReader& reader, const TValue& value);
 
 class TControl : public TComponent {
  public:

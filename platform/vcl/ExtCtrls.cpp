@@ -7,11 +7,7 @@ VK_REGISTER_CLASS(TImage)
 
 namespace {
 TBevelCut BevelOf(TReader& r, const TValue& v) {
-  const String& s = r.Ident(v);
-  if (s == L"bvNone") return bvNone;
-  if (s == L"bvLowered") return bvLowered;
-  if (s == L"bvRaised") return bvRaised;
-  r.Fail(v.line, L"unknown bevel '" + s + L"'");
+  return r.Choice<TBevelCut>(v, {{L"bvNone", bvNone}, {L"bvLowered", bvLowered}, {L"bvRaised", bvRaised}}, L"bevel");
 }
 }  // namespace
 

@@ -58,6 +58,15 @@ class TReader {
   // A reference to another component of the form, resolved when the whole
   // form has been read.
   void Reference(const TValue& v, std::function<void(TComponent*)> set);
+  // One of the given names, as the value it stands for; `what` names the
+  // property's kind in the error ("unknown alignment 'taMiddle'").
+  template <class E>
+  E Choice(const TValue& v, std::initializer_list<std::pair<const wchar_t*, E>> names, const wchar_t* what) const {
+    const String& s = Ident(v);
+    for (const auto& [name, value] : names)
+      if (s == name) return value;
+    Fail(v.line, String(L"unknown ") + what + L" '" + s + L"'");
+  }
   // A font property (Font.Name, Font.Height, Font.Style, Font.Color, Font.Charset).
   bool FontProperty(TFont& font, const String& name, const TValue& v) const;
 

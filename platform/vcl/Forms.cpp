@@ -223,25 +223,16 @@ bool TCustomForm::SetProperty(TReader& r, const String& name, const TValue& v) {
     FMenu = dynamic_cast<TMainMenu*>(c);
     if (!FMenu) r.Fail(line, L"'" + c->Name + L"' is not a main menu");
   });
-  else if (name == L"FormStyle") {
-    const String& s = r.Ident(v);
-    if (s == L"fsStayOnTop") FFormStyle = fsStayOnTop;
-    else if (s == L"fsNormal") FFormStyle = fsNormal;
-    else r.Fail(v.line, L"unknown form style '" + s + L"'");
-  } else if (name == L"BorderStyle") {
-    const String& s = r.Ident(v);
-    if (s == L"bsSingle") FBorderStyle = bsSingle;
-    else if (s == L"bsDialog") FBorderStyle = bsDialog;
-    else if (s == L"bsSizeable") FBorderStyle = bsSizeable;
-    else if (s == L"bsNone") FBorderStyle = bsNone;
-    else r.Fail(v.line, L"unknown border style '" + s + L"'");
-  } else if (name == L"Position") {
-    const String& s = r.Ident(v);
-    if (s == L"poScreenCenter") FPosition = poScreenCenter;
-    else if (s == L"poDesigned") FPosition = poDesigned;
-    else if (s == L"poDefault") FPosition = poDefault;
-    else r.Fail(v.line, L"unknown position '" + s + L"'");
-  } else if (name == L"BorderIcons") {
+  else if (name == L"FormStyle")
+    FFormStyle = r.Choice<TFormStyle>(v, {{L"fsNormal", fsNormal}, {L"fsStayOnTop", fsStayOnTop}}, L"form style");
+  else if (name == L"BorderStyle")
+    FBorderStyle = r.Choice<TBorderStyle>(
+        v, {{L"bsSingle", bsSingle}, {L"bsDialog", bsDialog}, {L"bsSizeable", bsSizeable}, {L"bsNone", bsNone}},
+        L"border style");
+  else if (name == L"Position")
+    FPosition = r.Choice<TPosition>(
+        v, {{L"poDesigned", poDesigned}, {L"poScreenCenter", poScreenCenter}, {L"poDefault", poDefault}}, L"position");
+  else if (name == L"BorderIcons") {
     if (v.kind != TValue::Set) r.Fail(v.line, L"set expected");
     FIconSystemMenu = FIconMinimize = FIconMaximize = false;
     for (const String& s : v.set) {

@@ -115,13 +115,8 @@ bool TLabel::SetProperty(TReader& r, const String& name, const TValue& v) {
   else if (name == L"WordWrap") FWordWrap = r.Bool(v);
   else if (name == L"Transparent") FTransparent = r.Bool(v);
   else if (name == L"ShowAccelChar") FShowAccelChar = r.Bool(v);
-  else if (name == L"Alignment") {
-    const String& a = r.Ident(v);
-    if (a == L"taCenter") FAlignment = taCenter;
-    else if (a == L"taRightJustify") FAlignment = taRightJustify;
-    else if (a == L"taLeftJustify") FAlignment = taLeftJustify;
-    else r.Fail(v.line, L"unknown alignment '" + a + L"'");
-  } else return TControl::SetProperty(r, name, v);
+  else if (name == L"Alignment") FAlignment = ReadAlignment(r, v);
+  else return TControl::SetProperty(r, name, v);
   return true;
 }
 

@@ -19,7 +19,7 @@ class TLabel : public TControl {
   // The flags the caption is measured and drawn with.
   UINT TextFormat() const;
   bool FAutoSize = true, FWordWrap = false, FTransparent = false, FShowAccelChar = true;
-  enum { taLeftJustify, taCenter, taRightJustify } FAlignment = taLeftJustify;
+  TAlignment FAlignment = taLeftJustify;
 };
 
 class TEdit : public TWinControl {

@@ -69,6 +69,9 @@ class TabcButtonList : public TWinControl {
   bool CanScrollUp() const;
   bool CanScrollDown() const;
   void ScrollBy(int items);
+  // Where the scroll arrows stand when they are shown.
+  RECT UpArrow() const;
+  RECT DownArrow() const;
 
   // Moves an item into this list at `index` (from this list or another).
   void AcceptItem(TabcButtonListItem* item, TabcButtonList* from, int index);
@@ -81,8 +84,6 @@ class TabcButtonList : public TWinControl {
  protected:
   void CreateHandle() override;
   void Layout();
-  RECT UpArrow() const;
-  RECT DownArrow() const;
   TabcButtonBar* Bar() const;
   std::vector<TabcButtonListItem*> FItems;
   std::vector<RECT> FItemRects;  // unscrolled

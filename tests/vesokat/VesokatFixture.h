@@ -41,11 +41,23 @@ class VesokatTest : public ::testing::Test {
   }
 
   // Clicks item `item` (1-based) of category `category`, opening the category
-  // first; returns when the page has slid in.
+  // first and scrolling the list with its arrows until the item is in view;
+  // returns when the page has slid in.
   void ClickItem(int category, int item) const {
     OpenCategory(category);
     TabcButtonList* list = Form5->abcButtonBar1->Pages()[category - 1]->List();
+    RECT client;
+    GetClientRect(list->Handle(), &client);
+    while (list->ItemRect(item - 1).bottom > client.bottom && list->CanScrollDown()) {
+      RECT a = list->DownArrow();
+      vktest::MouseClick(list->Handle(), (a.left + a.right) / 2, (a.top + a.bottom) / 2);
+    }
+    while (list->ItemRect(item - 1).top < 0 && list->CanScrollUp()) {
+      RECT a = list->UpArrow();
+      vktest::MouseClick(list->Handle(), (a.left + a.right) / 2, (a.top + a.bottom) / 2);
+    }
     RECT r = list->ItemRect(item - 1);
+    EXPECT_LE(r.bottom, client.bottom) << "item " << item << " cannot be brought into view";
     vktest::MouseClick(list->Handle(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
 

@@ -5,10 +5,14 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory("${VK_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 
-add_test(NAME wine_prefix COMMAND "${VK_WINE_RUN}" --boot)
-set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
-add_test(NAME wine_stop COMMAND "${VK_WINE_RUN}" --stop)
-set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+# Under wine the prefix is made once before the tests and its wineserver
+# stopped after them; on Windows the tests simply run.
+if(CMAKE_CROSSCOMPILING)
+  add_test(NAME wine_prefix COMMAND "${VK_WINE_RUN}" --boot)
+  set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
+  add_test(NAME wine_stop COMMAND "${VK_WINE_RUN}" --stop)
+  set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+endif()
 
 # vk_add_test(<target>): the test program runs as one CTest test under wine.
 function(vk_add_test target)

@@ -15,7 +15,7 @@ class TBUHotLink : public TLabel {
   const String& URL() const { return FURL; }
   void SetURL(const String& url) { FURL = url; }
   TColor ColorOnEnter() const { return FColorOnEnter; }
-  TColor HintColor() const { return FHintColor; }
+  TColor HintColor() const override { return FHintColor; }
   bool MouseInside() const { return FMouseInside; }
   // The text colour as shown now.
   TColor ShownColor() const;

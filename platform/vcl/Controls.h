@@ -42,6 +42,8 @@ class TControl : public TComponent {
 
   const String& Hint() const { return FHint; }
   bool ShowHint() const { return FShowHint; }
+  // The background of the control's tooltip; clNone for the system's.
+  virtual TColor HintColor() const { return clNone; }
   TCursor Cursor() const { return FCursor; }
 
   const TFont& Font() const;  // its own font, or its parent's

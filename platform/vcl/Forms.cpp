@@ -309,6 +309,7 @@ TApplication::TApplication() : TComponent(nullptr) {
 TApplication::~TApplication() {
   while (!Components().empty()) delete Components().back();
   if (FToolTip) DestroyWindow(FToolTip);
+  for (auto& [control, tip] : FOwnToolTips) DestroyWindow(tip);
   if (FHandle) DestroyWindow(FHandle);
   if (FComInitialized) CoUninitialize();
 }
@@ -525,15 +526,29 @@ void TApplication::MouseOver(TControl* control) {
 
 void TApplication::ControlGone(TControl* control) {
   if (FMouseControl == control) FMouseControl = nullptr;
+  auto own = FOwnToolTips.find(control);
+  if (own != FOwnToolTips.end()) {
+    DestroyWindow(own->second);
+    FOwnToolTips.erase(own);
+  }
 }
 
 void TApplication::AddToolTip(TControl* control) {
   HWND host = control->IsGraphic() ? (control->Parent() ? control->Parent()->Handle() : nullptr) : control->Handle();
   if (!host) return;
-  if (!FToolTip) {
-    FToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FHandle, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
+  auto make = [this] {
+    return CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FHandle, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  };
+  HWND tip;
+  if (control->HintColor() != clNone) {
+    // A tooltip window of its own, in the control's colour.
+    tip = FOwnToolTips[control] = make();
+    SendMessageW(tip, TTM_SETTIPBKCOLOR, ColorToRGB(control->HintColor()), 0);
+  } else {
+    if (!FToolTip) FToolTip = make();
+    tip = FToolTip;
   }
   TOOLINFOW ti{};
   ti.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -548,5 +563,11 @@ void TApplication::AddToolTip(TControl* control) {
     ti.uId = reinterpret_cast<UINT_PTR>(host);
   }
   ti.lpszText = const_cast<wchar_t*>(control->Hint().c_str());
-  SendMessageW(FToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+HWND TApplication::ToolTipOf(TControl* control) const {
+  auto own = FOwnToolTips.find(control);
+  if (own != FOwnToolTips.end()) return own->second;
+  return control->ShowHint() && !control->Hint().empty() ? FToolTip : nullptr;
 }

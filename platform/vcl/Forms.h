@@ -1,6 +1,8 @@
 // Forms (top-level windows built from their stored form) and the
 // application object: message loop, hints, the default error display.
 #pragma once
+#include <map>
+
 #include "Controls.h"
 
 class TMainMenu;
@@ -115,7 +117,10 @@ class TApplication : public TComponent {
   void SetHint(const String& hint);
   TNotifyEvent OnHint;
   void MouseOver(TControl* control);
+  // Shows the control's hint as a tooltip while the pointer rests on it.
   void AddToolTip(TControl* control);
+  // The tooltip window that shows the control's hint (null when none does).
+  HWND ToolTipOf(TControl* control) const;
 
   // Top-level windows of this thread other than `except` are disabled
   // (while a modal window is open); the returned list enables them again.
@@ -126,7 +131,8 @@ class TApplication : public TComponent {
   void FormCreated(TCustomForm* f);
   static LRESULT CALLBACK AppWndProc(HWND, UINT, WPARAM, LPARAM);
   HWND FHandle = nullptr;
-  HWND FToolTip = nullptr;
+  HWND FToolTip = nullptr;  // shared by the controls with the system's colours
+  std::map<TControl*, HWND> FOwnToolTips;  // controls with a colour of their own
   TCustomForm* FMainForm = nullptr;
   bool FTerminated = false;
   bool FComInitialized = false;

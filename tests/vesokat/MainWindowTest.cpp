@@ -6,6 +6,8 @@
 #include "Regional.h"
 #include "VesokatFixture.h"
 
+#include <commctrl.h>
+
 using namespace vktest;
 
 namespace {
@@ -358,4 +360,40 @@ TEST_F(VesokatTest, TheDecimalSeparatorFollowsTheRegionalSettings) {
   EXPECT_EQ(FloatToStr(18.92L), L"18.92");
   SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, old);
   SendMessageW(Form5->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+}
+
+TEST_F(VesokatTest, HintsShowAsTooltipsInTheirColours) {
+  struct Case {
+    TControl* control;
+    COLORREF background;
+  } cases[] = {
+      {Form5->BUButton1, GetSysColor(COLOR_INFOBK)},
+      {Form5->BUHotLink1, RGB(255, 255, 255)},
+      {Form5->BUMailTo1, GetSysColor(COLOR_MENU)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::string(c.control->Name.begin(), c.control->Name.end()));
+    HWND tip = Application->ToolTipOf(c.control);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(static_cast<COLORREF>(SendMessageW(tip, TTM_GETTIPBKCOLOR, 0, 0)), c.background);
+    wchar_t text[128] = {};
+    TOOLINFOW ti{};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.hwnd = GetParent(c.control->Handle());
+    ti.uId = reinterpret_cast<UINT_PTR>(c.control->Handle());
+    ti.lpszText = text;
+    SendMessageW(tip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_EQ(std::wstring(text), c.control->Hint());
+  }
+  // The banner has no window: its tooltip covers its place on the main window.
+  HWND tip = Application->ToolTipOf(Form5->Image3);
+  ASSERT_NE(tip, nullptr);
+  wchar_t text[128] = {};
+  TOOLINFOW ti{};
+  ti.cbSize = TTTOOLINFOW_V2_SIZE;
+  ti.hwnd = Form5->Handle();
+  ti.uId = reinterpret_cast<UINT_PTR>(Form5->Image3);
+  ti.lpszText = text;
+  SendMessageW(tip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&ti));
+  EXPECT_EQ(std::wstring(text), L"Реклама спонсора");
 }

@@ -191,6 +191,20 @@ class TForm5 : public TForm {
   void Button6Click(TObject* Sender);
   void Button7Click(TObject* Sender);
 
+  // ---- channels and rails (sections/)
+
+  // ---- angles (sections/)
+
+  // ---- balls, hexagon bars, reinforcing bars, nails (bars/)
+
+  // ---- rounds, squares, rods (bars/)
+
+  // ---- checkered sheets, tinplate, steel tape, strip (flat/)
+
+  // ---- water-gas, welded and cast-iron pipes (pipes/)
+
+  // ---- seamless steel pipes (pipes/)
+
   // ---- menu, shortcuts, about page (app/)
   // abcPage10: the about page; Image3 (the banner) opens BUHotLink2's address
   TLabel* Label50;

@@ -192,6 +192,110 @@ class TForm5 : public TForm {
   void Button7Click(TObject* Sender);
 
   // ---- channels and rails (sections/)
+  // abcPage13: channels with sloped inner flange faces
+  TRadioGroup* RadioGroup14;
+  TLabel* Label67;
+  TComboBox* ComboBox14;
+  TLabel* Label68;
+  TEdit* Edit25;
+  TLabel* Label69;
+  TGroupBox* GroupBox13;
+  TLabel* Label70;
+  TEdit* Edit26;
+  TLabel* Label71;
+  TButton* Button27;
+  TButton* Button28;
+  void abcPage13MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup14Click(TObject* Sender);
+  void Button27Click(TObject* Sender);
+  void Button28Click(TObject* Sender);
+  // abcPage15: channels with parallel flange faces
+  TRadioGroup* RadioGroup15;
+  TLabel* Label72;
+  TComboBox* ComboBox15;
+  TLabel* Label73;
+  TEdit* Edit27;
+  TLabel* Label74;
+  TGroupBox* GroupBox14;
+  TLabel* Label75;
+  TEdit* Edit28;
+  TLabel* Label76;
+  TButton* Button29;
+  TButton* Button30;
+  void abcPage15MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup15Click(TObject* Sender);
+  void Button29Click(TObject* Sender);
+  void Button30Click(TObject* Sender);
+  // abcPage16: special channels for car building
+  TRadioGroup* RadioGroup16;
+  TLabel* Label77;
+  TComboBox* ComboBox16;
+  TLabel* Label78;
+  TEdit* Edit29;
+  TLabel* Label79;
+  TGroupBox* GroupBox15;
+  TLabel* Label80;
+  TEdit* Edit30;
+  TLabel* Label81;
+  TButton* Button31;
+  TButton* Button32;
+  void abcPage16MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup16Click(TObject* Sender);
+  void Button31Click(TObject* Sender);
+  void Button32Click(TObject* Sender);
+  // abcPage17: special channels for wagon building
+  TRadioGroup* RadioGroup17;
+  TLabel* Label82;
+  TComboBox* ComboBox17;
+  TLabel* Label83;
+  TEdit* Edit31;
+  TLabel* Label84;
+  TGroupBox* GroupBox16;
+  TLabel* Label85;
+  TEdit* Edit32;
+  TLabel* Label86;
+  TButton* Button33;
+  TButton* Button34;
+  void abcPage17MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup17Click(TObject* Sender);
+  void Button33Click(TObject* Sender);
+  void Button34Click(TObject* Sender);
+  // abcPage32: railway rails
+  TRadioGroup* RadioGroup31;
+  TLabel* Label176;
+  TComboBox* ComboBox40;
+  TLabel* Label177;
+  TEdit* Edit62;
+  TLabel* Label178;
+  TGroupBox* GroupBox32;
+  TLabel* Label179;
+  TEdit* Edit63;
+  TLabel* Label180;
+  TButton* Button63;
+  TButton* Button64;
+  void abcPage32MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup31Click(TObject* Sender);
+  void ComboBox40Change(TObject* Sender);
+  void Button63Click(TObject* Sender);
+  void Button64Click(TObject* Sender);
+  // abcPage33: crane rails
+  TRadioGroup* RadioGroup32;
+  TLabel* Label181;
+  TComboBox* ComboBox41;
+  TLabel* Label182;
+  TEdit* Edit64;
+  TLabel* Label183;
+  TGroupBox* GroupBox33;
+  TLabel* Label184;
+  TEdit* Edit65;
+  TLabel* Label185;
+  TButton* Button65;
+  TButton* Button66;
+  void abcPage33MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup32Click(TObject* Sender);
+  void ComboBox41Change(TObject* Sender);
+  void Button65Click(TObject* Sender);
+  void Button66Click(TObject* Sender);
 
   // ---- angles (sections/)
 

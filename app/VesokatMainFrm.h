@@ -298,6 +298,66 @@ class TForm5 : public TForm {
   void Button66Click(TObject* Sender);
 
   // ---- angles (sections/)
+  // abcPage18: equal angles; the width list's change refills the thickness list
+  TRadioGroup* RadioGroup18;
+  TLabel* Label88;
+  TComboBox* ComboBox19;
+  TLabel* Label87;
+  TComboBox* ComboBox18;
+  TLabel* Label89;
+  TEdit* Edit33;
+  TLabel* Label90;
+  TGroupBox* GroupBox17;
+  TLabel* Label91;
+  TEdit* Edit34;
+  TLabel* Label92;
+  TButton* Button35;
+  TButton* Button36;
+  void abcPage18MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup18Click(TObject* Sender);
+  void ComboBox19Change(TObject* Sender);
+  void Button35Click(TObject* Sender);
+  void Button36Click(TObject* Sender);
+  // abcPage22: unequal angles; a pick of a pair refills the thickness list
+  TRadioGroup* RadioGroup22;
+  TLabel* Label111;
+  TComboBox* ComboBox26;
+  TLabel* Label112;
+  TComboBox* ComboBox27;
+  TLabel* Label113;
+  TEdit* Edit41;
+  TLabel* Label114;
+  TGroupBox* GroupBox21;
+  TLabel* Label115;
+  TEdit* Edit42;
+  TLabel* Label116;
+  TButton* Button43;
+  TButton* Button44;
+  void abcPage22MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup22Click(TObject* Sender);
+  void ComboBox26Click(TObject* Sender);
+  void Button43Click(TObject* Sender);
+  void Button44Click(TObject* Sender);
+  // abcPage23: bent equal angles; the width list's change refills the thickness list
+  TRadioGroup* RadioGroup23;
+  TLabel* Label117;
+  TComboBox* ComboBox28;
+  TLabel* Label118;
+  TComboBox* ComboBox29;
+  TLabel* Label119;
+  TEdit* Edit43;
+  TLabel* Label120;
+  TGroupBox* GroupBox22;
+  TLabel* Label121;
+  TEdit* Edit44;
+  TLabel* Label122;
+  TButton* Button45;
+  TButton* Button46;
+  void abcPage23MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup23Click(TObject* Sender);
+  void ComboBox28Change(TObject* Sender);
+  void Button45Click(TObject* Sender);
+  void Button46Click(TObject* Sender);
 
   // ---- balls, hexagon bars, reinforcing bars, nails (bars/)
 

@@ -19,7 +19,7 @@ std::string NameOf(const TControl* c) { return std::string(c->Name.begin(), c->N
 
 // Where a control stands within its parent window; -1 skips a measure
 // (labels size themselves to their captions, a combo box's window also
-// holds its drop-down list).
+// holds its drop-down list). Every control shows the main window's font.
 struct Place {
   TControl* control;
   int left, top, width, height;
@@ -36,6 +36,7 @@ void ExpectPlaces(const std::vector<Place>& places) {
     EXPECT_EQ(r.top, p.top);
     if (p.width >= 0) EXPECT_EQ(r.right - r.left, p.width);
     if (p.height >= 0) EXPECT_EQ(r.bottom - r.top, p.height);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(wnd, WM_GETFONT, 0, 0)), Form5->Font().Handle());
   }
 }
 

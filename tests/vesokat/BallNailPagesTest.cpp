@@ -34,8 +34,12 @@ void ExpectPlaces(const std::vector<Place>& places) {
     MapWindowPoints(HWND_DESKTOP, GetParent(wnd), reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.left, p.left);
     EXPECT_EQ(r.top, p.top);
-    if (p.width >= 0) EXPECT_EQ(r.right - r.left, p.width);
-    if (p.height >= 0) EXPECT_EQ(r.bottom - r.top, p.height);
+    if (p.width >= 0) {
+      EXPECT_EQ(r.right - r.left, p.width);
+    }
+    if (p.height >= 0) {
+      EXPECT_EQ(r.bottom - r.top, p.height);
+    }
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(wnd, WM_GETFONT, 0, 0)), Form5->Font().Handle());
   }
 }
@@ -318,8 +322,10 @@ TEST_P(OneListPageTest, CalculatesByTheChosenSizeInBothModes) {
   for (const CalcCase& k : GetParam()->cases) {
     SCOPED_TRACE(testing::Message() << "mode " << k.mode << ", entry " << k.pick << ", input '" << k.input << "'");
     ChooseMode(k.mode);
-    if (k.pick >= 0) Pick(c.size->Handle(), k.pick);
-    if (k.pick >= 0) EXPECT_EQ(SizeText(), GetParam()->items[k.pick]);
+    if (k.pick >= 0) {
+      Pick(c.size->Handle(), k.pick);
+      EXPECT_EQ(SizeText(), GetParam()->items[k.pick]);
+    }
     if (k.typedSize) Retype(c.size->Handle(), k.typedSize);
     if (!k.error) {
       Retype(c.input->Handle(), L"999");

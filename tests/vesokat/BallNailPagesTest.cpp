@@ -644,6 +644,35 @@ TEST_F(NailPageTest, TypingAndThePlaceholderLeaveNoDiameter) {
   EXPECT_EQ(ResultText(), kNoChoice);
 }
 
+// The arrow keys on the closed diameter list pick as a click in the list
+// does: the combo box itself reports the pick.
+TEST_F(NailPageTest, ArrowKeysOnTheClosedDiameterListPick) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(Diameter(), &info));
+  SetFocus(info.hwndItem);
+  const struct {
+    const wchar_t* shown;
+    std::vector<std::wstring> lengths;
+  } steps[] = {
+      {kPlaceholder, {}},  // entry 0: the page is cleared, no lengths yet
+      {L"1,2", {kNoChoice, L"20", L"25"}},
+      {L"1,4", {kNoChoice, L"25", L"32", L"40"}},
+  };
+  for (const auto& s : steps) {
+    Retype(f->Edit54->Handle(), L"5");
+    SendMessageW(info.hwndItem, WM_KEYDOWN, VK_DOWN, 0);
+    Pump();
+    EXPECT_EQ(TextOf(Diameter()), s.shown);
+    EXPECT_EQ(ItemsOf(Length()), s.lengths);
+    EXPECT_EQ(TextOf(Length()), kPlaceholder);
+    EXPECT_EQ(InputText(), L"1");
+  }
+  Pick(Length(), 3);
+  EXPECT_TRUE(Calculate().empty());
+  EXPECT_EQ(ResultText(), Num(L"0.000482"));
+}
+
 TEST_F(NailPageTest, ClearAndTheModeSwitchKeepBothChoices) {
   Pick(Diameter(), 4);
   Pick(Length(), 3);

@@ -360,6 +360,79 @@ class TForm5 : public TForm {
   void Button46Click(TObject* Sender);
 
   // ---- balls, hexagon bars, reinforcing bars, nails (bars/)
+  // abcPage6: balls
+  TRadioGroup* RadioGroup7;
+  TLabel* Label27;
+  TComboBox* ComboBox6;
+  TLabel* Label28;
+  TEdit* Edit11;
+  TLabel* Label29;
+  TGroupBox* GroupBox6;
+  TLabel* Label30;
+  TEdit* Edit12;
+  TLabel* Label31;
+  TButton* Button12;
+  TButton* Button13;
+  void abcPage6MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup7Click(TObject* Sender);
+  void Button12Click(TObject* Sender);
+  void Button13Click(TObject* Sender);
+  // abcPage7: hexagon bars
+  TRadioGroup* RadioGroup8;
+  TLabel* Label32;
+  TLabel* Label51;
+  TComboBox* ComboBox7;
+  TLabel* Label33;
+  TEdit* Edit13;
+  TLabel* Label34;
+  TGroupBox* GroupBox7;
+  TLabel* Label35;
+  TEdit* Edit14;
+  TLabel* Label36;
+  TButton* Button15;
+  TButton* Button14;
+  void abcPage7MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup8Click(TObject* Sender);
+  void Button15Click(TObject* Sender);
+  void Button14Click(TObject* Sender);
+  // abcPage11: reinforcing bars
+  TRadioGroup* RadioGroup11;
+  TLabel* Label52;
+  TComboBox* ComboBox11;
+  TLabel* Label55;
+  TEdit* Edit20;
+  TLabel* Label56;
+  TGroupBox* GroupBox10;
+  TLabel* Label53;
+  TEdit* Edit19;
+  TLabel* Label54;
+  TButton* Button21;
+  TButton* Button22;
+  void abcPage11MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup11Click(TObject* Sender);
+  void Button21Click(TObject* Sender);
+  void Button22Click(TObject* Sender);
+  // abcPage28: construction nails, the length list refilled by diameter
+  TRadioGroup* RadioGroup27;
+  TLabel* Label155;
+  TComboBox* ComboBox35;
+  TLabel* Label157;
+  TComboBox* ComboBox36;
+  TLabel* Label156;
+  TEdit* Edit54;
+  TLabel* Label152;
+  TGroupBox* GroupBox28;
+  TLabel* Label153;
+  TEdit* Edit55;
+  TLabel* Label154;
+  TButton* Button56;
+  TButton* Button57;
+  void abcPage28MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void ComboBox35Change(TObject* Sender);
+  void ComboBox36Change(TObject* Sender);
+  void RadioGroup27Click(TObject* Sender);
+  void Button56Click(TObject* Sender);
+  void Button57Click(TObject* Sender);
 
   // ---- rounds, squares, rods (bars/)
 

@@ -421,7 +421,7 @@ TEST_P(RoundSquarePageTest, KeepsItsStateWhenLeftAndShownAgain) {
   if (c.note) EXPECT_EQ(NoteText(), note);
 }
 
-TEST_P(RoundSquarePageTest, UnreadableInputShowsTheErrorAndKeepsTheResult) {
+TEST_P(RoundSquarePageTest, BadInputShowsTheErrorAndKeepsTheResult) {
   const Page& p = *GetParam();
   struct {
     int mode;
@@ -430,7 +430,8 @@ TEST_P(RoundSquarePageTest, UnreadableInputShowsTheErrorAndKeepsTheResult) {
     const wchar_t* kept;  // the result of the size with Input "1"
   } const bad[] = {{0, L"abc", L"'abc' is not a valid floating point value.", p.lastMass},
                    {1, L"", L"'' is not a valid floating point value.", p.lastInverse},
-                   {0, L"1e5000", L"'1e5000' is not a valid floating point value.", p.lastMass}};
+                   {0, L"1e5000", L"'1e5000' is not a valid floating point value.", p.lastMass},
+                   {0, L"1e4931", L"Floating point overflow.", p.lastMass}};
   for (const auto& b : bad) {
     SCOPED_TRACE(testing::Message() << "mode " << b.mode << ", input " << testing::PrintToString(std::wstring(b.input)));
     ChooseMode(b.mode);
@@ -446,6 +447,25 @@ TEST_P(RoundSquarePageTest, UnreadableInputShowsTheErrorAndKeepsTheResult) {
     EXPECT_EQ(boxes[0].icon, StopIcon());
     EXPECT_EQ(ResultText(), Num(b.kept));
     EXPECT_EQ(InputText(), b.input);
+  }
+}
+
+// The list's texts are never read: "5,5" is 0.186 kg per metre whatever the
+// user's decimal separator; the input and the result follow the separator.
+using RoundRodsTest = VesokatTest;
+
+TEST_F(RoundRodsTest, ReadTheSizeByEntryWhateverTheSeparator) {
+  ClickItem(3, 2);
+  TForm5* f = Form5;
+  for (const wchar_t* separator : {L".", L","}) {
+    DecimalSeparatorScope scope(separator);
+    SCOPED_TRACE(testing::Message() << "separator " << testing::PrintToString(std::wstring(separator)));
+    Pick(f->ComboBox39->Handle(), 2);
+    ASSERT_EQ(TextOf(f->ComboBox39->Handle()), L"5,5");
+    ClearByKeys(f->Edit60->Handle());
+    Type(f->Edit60->Handle(), std::wstring(L"1") + separator + L"5");
+    Click(f->Button61->Handle());
+    EXPECT_EQ(TextOf(f->Edit61->Handle()), std::wstring(L"0") + separator + L"279");
   }
 }
 

@@ -435,6 +435,102 @@ class TForm5 : public TForm {
   void Button57Click(TObject* Sender);
 
   // ---- rounds, squares, rods (bars/)
+  // abcPage24: rounds
+  TRadioGroup* RadioGroup24;
+  TLabel* Label124;
+  TComboBox* ComboBox30;
+  TLabel* Label129;
+  TEdit* Edit45;
+  TLabel* Label126;
+  TGroupBox* GroupBox23;
+  TLabel* Label127;
+  TEdit* Edit46;
+  TLabel* Label128;
+  TButton* Button47;
+  TButton* Button48;
+  void abcPage24MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup24Click(TObject* Sender);
+  void Button47Click(TObject* Sender);
+  void Button48Click(TObject* Sender);
+  // abcPage25: ordinary squares
+  TRadioGroup* RadioGroup25;
+  TLabel* Label125;
+  TComboBox* ComboBox31;
+  TLabel* Label130;
+  TEdit* Edit47;
+  TLabel* Label131;
+  TLabel* Label134;
+  TLabel* Label135;
+  TGroupBox* GroupBox24;
+  TLabel* Label132;
+  TEdit* Edit48;
+  TLabel* Label133;
+  TButton* Button49;
+  TButton* Button50;
+  void abcPage25MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void ComboBox31Click(TObject* Sender);
+  void ComboBox31Change(TObject* Sender);
+  void RadioGroup25Click(TObject* Sender);
+  void Button49Click(TObject* Sender);
+  void Button50Click(TObject* Sender);
+  // abcPage26: calibrated squares
+  TRadioGroup* RadioGroup26;
+  TLabel* Label147;
+  TComboBox* ComboBox34;
+  TLabel* Label149;
+  TEdit* Edit53;
+  TLabel* Label148;
+  TLabel* Label151;
+  TLabel* Label150;
+  TGroupBox* GroupBox27;
+  TLabel* Label145;
+  TEdit* Edit52;
+  TLabel* Label146;
+  TButton* Button54;
+  TButton* Button55;
+  void abcPage26MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void ComboBox34Click(TObject* Sender);
+  void RadioGroup26Click(TObject* Sender);
+  void Button54Click(TObject* Sender);
+  void Button55Click(TObject* Sender);
+  // abcPage30: square rods
+  TRadioGroup* RadioGroup29;
+  TLabel* Label164;
+  TComboBox* ComboBox38;
+  TLabel* Label165;
+  TLabel* Label166;
+  TEdit* Edit58;
+  TLabel* Label167;
+  TGroupBox* GroupBox30;
+  TLabel* Label168;
+  TEdit* Edit59;
+  TLabel* Label169;
+  TButton* Button59;
+  TButton* Button60;
+  void abcPage30MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup29Click(TObject* Sender);
+  void ComboBox38Change(TObject* Sender);
+  void Button59Click(TObject* Sender);
+  void Button60Click(TObject* Sender);
+  // abcPage31: round rods
+  TRadioGroup* RadioGroup30;
+  TLabel* Label170;
+  TComboBox* ComboBox39;
+  TLabel* Label171;
+  TLabel* Label172;
+  TEdit* Edit60;
+  TLabel* Label173;
+  TGroupBox* GroupBox31;
+  TLabel* Label174;
+  TEdit* Edit61;
+  TLabel* Label175;
+  TButton* Button61;
+  TButton* Button62;
+  void abcPage31MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup30Click(TObject* Sender);
+  void ComboBox39Change(TObject* Sender);
+  void Button61Click(TObject* Sender);
+  void Button62Click(TObject* Sender);
 
   // ---- checkered sheets, tinplate, steel tape, strip (flat/)
 

@@ -276,10 +276,16 @@ void TComboBox::SetText(const String& text) {
   SetEditText(text);
 }
 
-// The height of the list's entries: CB_SETITEMHEIGHT for the list part (0).
+// The height of the list's entries: CB_SETITEMHEIGHT for the list part (0);
+// where the combo box refuses it for a list it draws itself (Wine does), the
+// list box is told directly (LB_SETITEMHEIGHT).
 void TComboBox::SetItemHeight(int height) {
   FItemHeight = height;
-  if (FHandle && height > 0) SendMessageW(FHandle, CB_SETITEMHEIGHT, 0, height);
+  if (!FHandle || height <= 0) return;
+  if (SendMessageW(FHandle, CB_SETITEMHEIGHT, 0, height) != CB_ERR) return;
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (GetComboBoxInfo(FHandle, &info) && info.hwndList) SendMessageW(info.hwndList, LB_SETITEMHEIGHT, 0, height);
 }
 
 void TComboBox::SetItemIndex(int index) {

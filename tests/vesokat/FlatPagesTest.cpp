@@ -189,6 +189,7 @@ TEST_P(SheetPageTest, StartStateStatusTextAndTheResultField) {
   EXPECT_EQ(Text(c.result), L"");
   EXPECT_TRUE(ModeChecked(c.mode, 0));
   ExpectLabelsOfMode(0);
+  EXPECT_EQ(SendMessageW(c.size->Handle(), CB_GETITEMHEIGHT, 0, 0), 13);
   EXPECT_EQ(Text(c.mode), L"Расчитать");
   EXPECT_EQ(Text(c.calculate), L"&Расчитать");
   EXPECT_EQ(Text(c.clear), L"&Очистить");
@@ -492,6 +493,8 @@ TEST_F(SteelTapeTest, StartStateWidthsAndStatusText) {
   EXPECT_EQ(widths[1], L"20\t");
   EXPECT_EQ(widths[10], L"50\t");
   EXPECT_EQ(widths[30], L"220\t");
+  EXPECT_EQ(SendMessageW(f->ComboBox52->Handle(), CB_GETITEMHEIGHT, 0, 0), 13);
+  EXPECT_EQ(SendMessageW(f->ComboBox53->Handle(), CB_GETITEMHEIGHT, 0, 0), 13);
   EXPECT_EQ(Text(f->Edit77), L"1");
   EXPECT_EQ(Text(f->Edit76), L"");
   EXPECT_EQ(Text(f->Label242), L"Длина, в метрах");

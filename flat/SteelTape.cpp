@@ -27,7 +27,8 @@ struct TThicknessList {
   int count;
   const wchar_t* items[10];
 };
-constexpr TThicknessList kNarrow = {10, {L"1.2", L"1.4", L"1.5", L"1.6", L"1.8", L"2.0", L"2.2", L"2.5", L"3.0", L"3.5"}};
+constexpr TThicknessList kNarrow = {10,
+                                    {L"1.2", L"1.4", L"1.5", L"1.6", L"1.8", L"2.0", L"2.2", L"2.5", L"3.0", L"3.5"}};
 constexpr TThicknessList kMedium = {9, {L"1.4", L"1.5", L"1.6", L"1.8", L"2.0", L"2.2", L"2.5", L"3.0", L"3.5"}};
 constexpr TThicknessList kWide = {5, {L"2.0", L"2.2", L"2.5", L"3.0", L"3.5"}};
 constexpr TThicknessList kWider = {3, {L"2.5", L"3.0", L"3.5"}};

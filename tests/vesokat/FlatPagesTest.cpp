@@ -184,7 +184,8 @@ TEST_P(SheetPageTest, StartStateStatusTextAndTheResultField) {
   EXPECT_EQ(Text(c.size), kPlaceholder);
   EXPECT_EQ(CurSel(c.size->Handle()), -1);
   EXPECT_EQ(ItemsOf(c.size->Handle()),
-            (std::vector<std::wstring>{kPlaceholder, L"2,5", L"3,0", L"4,0", L"5,0", L"6,0", L"8,0", L"10,0", L"12,0"}));
+            (std::vector<std::wstring>{kPlaceholder, L"2,5", L"3,0", L"4,0", L"5,0", L"6,0", L"8,0", L"10,0",
+                                       L"12,0"}));
   EXPECT_EQ(Text(c.input), L"1");
   EXPECT_EQ(Text(c.result), L"");
   EXPECT_TRUE(ModeChecked(c.mode, 0));
@@ -619,7 +620,8 @@ TEST_F(SteelTapeTest, MassFactorsFollowTheSizes) {
         if (s.width == w && s.tenths == t) mass = s.thousandths;
       Pick(f->ComboBox53->Handle(), j);
       Calculate();
-      EXPECT_EQ(Text(f->Edit76), Decimal(mass, 3)) << w << " x " << std::string(thicknesses[j].begin(), thicknesses[j].end());
+      EXPECT_EQ(Text(f->Edit76), Decimal(mass, 3))
+          << w << " x " << std::string(thicknesses[j].begin(), thicknesses[j].end());
     }
   }
   EXPECT_EQ(cells, 175);

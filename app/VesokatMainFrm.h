@@ -533,6 +533,115 @@ class TForm5 : public TForm {
   void Button62Click(TObject* Sender);
 
   // ---- checkered sheets, tinplate, steel tape, strip (flat/)
+  // abcPage9: checkered sheets, rhomb relief
+  TRadioGroup* RadioGroup10;
+  TLabel* Label43;
+  TComboBox* ComboBox10;
+  TLabel* Label44;
+  TLabel* Label45;
+  TEdit* Edit17;
+  TLabel* Label46;
+  TGroupBox* GroupBox9;
+  TLabel* Label47;
+  TEdit* Edit18;
+  TLabel* Label48;
+  TButton* Button19;
+  TButton* Button20;
+  void abcPage9MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup10Click(TObject* Sender);
+  void Button19Click(TObject* Sender);
+  void Button20Click(TObject* Sender);
+  // abcPage29: checkered sheets, lentil relief
+  TRadioGroup* RadioGroup28;
+  TLabel* Label158;
+  TComboBox* ComboBox37;
+  TLabel* Label159;
+  TLabel* Label160;
+  TEdit* Edit56;
+  TLabel* Label161;
+  TGroupBox* GroupBox29;
+  TLabel* Label162;
+  TEdit* Edit57;
+  TLabel* Label163;
+  TButton* Button18;
+  TButton* Button58;
+  void abcPage29MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup28Click(TObject* Sender);
+  void Button18Click(TObject* Sender);
+  void Button58Click(TObject* Sender);
+  // abcPage27: tinplate
+  TLabel* Label136;
+  TComboBox* ComboBox32;
+  TLabel* Label138;
+  TComboBox* ComboBox33;
+  TLabel* Label137;
+  TLabel* Label141;
+  TEdit* Edit49;
+  TLabel* Label143;
+  TGroupBox* GroupBox26;
+  TLabel* Label144;
+  TEdit* Edit51;
+  TLabel* Label142;
+  TButton* Button53;
+  TGroupBox* GroupBox25;
+  TLabel* Label139;
+  TEdit* Edit50;
+  TLabel* Label140;
+  TButton* Button51;
+  TButton* Button52;
+  void abcPage27MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void ComboBox32Change(TObject* Sender);
+  void ComboBox33Change(TObject* Sender);
+  void Button53Click(TObject* Sender);
+  void Button51Click(TObject* Sender);
+  void Button52Click(TObject* Sender);
+  // abcPage39: hot-rolled steel tape
+  TLabel* Label235;
+  TLabel* Label236;
+  TRadioGroup* RadioGroup39;
+  TLabel* Label237;
+  TLabel* Label238;
+  TComboBox* ComboBox52;
+  TComboBox* ComboBox53;
+  TLabel* Label243;
+  TLabel* Label244;
+  TLabel* Label242;
+  TEdit* Edit77;
+  TGroupBox* GroupBox39;
+  TLabel* Label241;
+  TEdit* Edit76;
+  TLabel* Label245;
+  TButton* Button78;
+  TButton* Button5;
+  void abcPage39MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void ComboBox52Change(TObject* Sender);
+  void Button78Click(TObject* Sender);
+  void Button5Click(TObject* Sender);
+  void RadioGroup39Click(TObject* Sender);
+  void Label244Click(TObject* Sender);
+  void Edit77Enter(TObject* Sender);
+  // abcPage8: strip
+  TRadioGroup* RadioGroup9;
+  TLabel* Label37;
+  TComboBox* ComboBox8;
+  TLabel* Label38;
+  TComboBox* ComboBox9;
+  TLabel* Label39;
+  TEdit* Edit15;
+  TLabel* Label40;
+  TGroupBox* GroupBox8;
+  TLabel* Label41;
+  TEdit* Edit16;
+  TLabel* Label42;
+  TButton* Button16;
+  TButton* Button17;
+  void abcPage8MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup9Click(TObject* Sender);
+  void ComboBox8Click(TObject* Sender);
+  void ComboBox8Change(TObject* Sender);
+  void ComboBox9Change(TObject* Sender);
+  void Button16Click(TObject* Sender);
+  void Button17Click(TObject* Sender);
 
   // ---- water-gas, welded and cast-iron pipes (pipes/)
 

@@ -55,6 +55,21 @@ TAlignment ReadAlignment(TReader& r, const TValue& v) {
                               L"alignment");
 }
 
+namespace {
+int ReadAnchors(TReader& r, const TValue& v) {
+  if (v.kind != TValue::Set) r.Fail(v.line, L"set expected");
+  int anchors = 0;
+  for (const String& s : v.set) {
+    TValue name = v;
+    name.kind = TValue::Ident;
+    name.s = s;
+    anchors |= r.Choice<TAnchorKind>(name, {{L"akLeft", akLeft}, {L"akTop", akTop}, {L"akRight", akRight},
+                                            {L"akBottom", akBottom}}, L"anchor");
+  }
+  return anchors;
+}
+}  // namespace
+
 // ---- TControl ------------------------------------------------------------
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
@@ -217,7 +232,9 @@ bool TControl::SetProperty(TReader& r, const String& name, const TValue& v) {
   else if (name == L"Visible") FVisible = r.Bool(v);
   else if (name == L"Enabled") FEnabled = r.Bool(v);
   else if (name == L"Hint") FHint = r.Str(v);
-  else if (name == L"ShowHint") FShowHint = r.Bool(v);
+  else if (name == L"ShowHint") { FShowHint = r.Bool(v); FParentShowHint = false; }
+  else if (name == L"ParentShowHint") FParentShowHint = r.Bool(v);
+  else if (name == L"Anchors") FAnchors = ReadAnchors(r, v);
   else if (name == L"Caption" || name == L"Text") FText = r.Str(v);
   else if (name == L"TabOrder") FTabOrder = r.Int(v);
   else if (name == L"TabStop") FTabStop = r.Bool(v);

@@ -9,6 +9,8 @@ class TWinControl;
 
 enum TCursor { crDefault, crHandPoint };
 enum TAlignment { taLeftJustify, taCenter, taRightJustify };
+// The edges of its parent a control keeps its distance to (a set of bits).
+enum TAnchorKind { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 // The Alignment property of a stored form.
 TAlignment ReadAlignment(TReader& reader, const TValue& value);
 
@@ -42,6 +44,10 @@ class TControl : public TComponent {
 
   const String& Hint() const { return FHint; }
   bool ShowHint() const { return FShowHint; }
+  // Whether ShowHint follows the parent's; a stored ShowHint is the control's own.
+  bool ParentShowHint() const { return FParentShowHint; }
+  // The TAnchorKind bits; the pages never change size, so nothing moves by them.
+  int Anchors() const { return FAnchors; }
   // The background of the control's tooltip; clNone for the system's.
   virtual TColor HintColor() const { return clNone; }
   TCursor Cursor() const { return FCursor; }
@@ -102,6 +108,8 @@ class TControl : public TComponent {
   bool FVisible = true, FEnabled = true;
   String FHint, FText;
   bool FShowHint = false;
+  bool FParentShowHint = true;
+  int FAnchors = akLeft | akTop;
   TCursor FCursor = crDefault;
   bool FParentFont = true;
   TFont FFont;

@@ -258,6 +258,7 @@ void TComboBox::CreateHandle() {
   FHeight = FHeight + FDropDownCount * 16 + 4;  // the window includes its drop-down list
   CreateChildWindow(L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | (FTabStop ? WS_TABSTOP : 0), 0);
   FHeight = height;
+  SetItemHeight(FItemHeight);
   for (const String& s : Items->Items()) SendMessageW(FHandle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
   SetEditText(FText);
 }
@@ -273,6 +274,18 @@ String TComboBox::Text() const { return FHandle ? TControl::Text() : FText; }
 void TComboBox::SetText(const String& text) {
   FText = text;
   SetEditText(text);
+}
+
+// The height of the list's entries: CB_SETITEMHEIGHT for the list part (0);
+// where the combo box refuses it for a list it draws itself (Wine does), the
+// list box is told directly (LB_SETITEMHEIGHT).
+void TComboBox::SetItemHeight(int height) {
+  FItemHeight = height;
+  if (!FHandle || height <= 0) return;
+  if (SendMessageW(FHandle, CB_SETITEMHEIGHT, 0, height) != CB_ERR) return;
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (GetComboBoxInfo(FHandle, &info) && info.hwndList) SendMessageW(info.hwndList, LB_SETITEMHEIGHT, 0, height);
 }
 
 void TComboBox::SetItemIndex(int index) {
@@ -305,6 +318,7 @@ bool TComboBox::SetProperty(TReader& r, const String& name, const TValue& v) {
   if (SetStrings(r, Items, name, v)) return true;
   if (name == L"OnChange") OnChange = r.Event<TNotifyEvent>(v);
   else if (name == L"DropDownCount") FDropDownCount = r.Int(v);
+  else if (name == L"ItemHeight") FItemHeight = r.Int(v);
   else if (name == L"ItemIndex") {
     if (r.Int(v) != -1) r.Fail(v.line, L"a combo box starts with no entry chosen");
   } else return TWinControl::SetProperty(r, name, v);

@@ -90,6 +90,8 @@ class TComboBox : public TWinControl {
   void SetItemIndex(int index);
   String Text() const override;
   void SetText(const String& text) override;  // the shown text only
+  int ItemHeight() const { return FItemHeight; }
+  void SetItemHeight(int height);
   TNotifyEvent OnChange;
   bool SetProperty(TReader& reader, const String& name, const TValue& value) override;
   void CommandNotify(WORD code) override;
@@ -100,6 +102,7 @@ class TComboBox : public TWinControl {
   HWND EditHandle() const;
   int FItemIndex = -1;
   int FDropDownCount = 8;
+  int FItemHeight = 0;  // of the list's entries; 0: the control's own
   bool FSettingText = false;
   friend class TComboBoxStrings;
 };

@@ -646,6 +646,34 @@ class TForm5 : public TForm {
   // ---- water-gas, welded and cast-iron pipes (pipes/)
 
   // ---- seamless steel pipes (pipes/)
+  // abcPage35: seamless steel pipes
+  TRadioGroup* RadioGroup34;
+  TButton* Button77;
+  TLabel* Label194;
+  TComboBox* ComboBox44;
+  TLabel* Label195;
+  TLabel* Label196;
+  TComboBox* ComboBox45;
+  TLabel* Label197;
+  TLabel* Label232;
+  TLabel* Label233;
+  TLabel* Label234;
+  TLabel* Label198;
+  TEdit* Edit68;
+  TLabel* Label199;
+  TGroupBox* GroupBox35;
+  TLabel* Label200;
+  TEdit* Edit69;
+  TLabel* Label201;
+  TButton* Button69;
+  TButton* Button70;
+  void abcPage35MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup34Click(TObject* Sender);
+  void ComboBox44Change(TObject* Sender);
+  void ComboBox45Change(TObject* Sender);
+  void Button69Click(TObject* Sender);
+  void Button70Click(TObject* Sender);
+  void Button77Click(TObject* Sender);
 
   // ---- menu, shortcuts, about page (app/)
   // abcPage10: the about page; Image3 (the banner) opens BUHotLink2's address

@@ -328,6 +328,37 @@ void TWinControl::ArrangeTabOrder() {
     SetWindowPos(c->FHandle, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     after = c->FHandle;
   }
+  ClipCoveredPlaces();
+}
+
+void TWinControl::ClipCoveredPlaces() {
+  // The z-order follows the tab order, yet a control stored after a sibling
+  // that it overlaps must show above it (a button over a radio group's
+  // frame): the sibling's window region leaves out the place of the later
+  // control, for painting and for the mouse alike.
+  auto placeOf = [this](HWND wnd) {
+    RECT r;
+    GetWindowRect(wnd, &r);
+    MapWindowPoints(nullptr, FHandle, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  for (size_t i = 0; i < FControls.size(); ++i) {
+    TControl* a = FControls[i];
+    if (!a->HandleAllocated() || a->FTabOrder < 0) continue;
+    RECT ra = placeOf(a->FHandle);
+    HRGN region = nullptr;
+    for (size_t j = i + 1; j < FControls.size(); ++j) {
+      TControl* b = FControls[j];
+      if (!b->HandleAllocated() || b->FTabOrder < a->FTabOrder) continue;  // already above a
+      RECT rb = placeOf(b->FHandle), both;
+      if (!IntersectRect(&both, &ra, &rb)) continue;
+      if (!region) region = CreateRectRgn(0, 0, ra.right - ra.left, ra.bottom - ra.top);
+      HRGN hole = CreateRectRgn(both.left - ra.left, both.top - ra.top, both.right - ra.left, both.bottom - ra.top);
+      CombineRgn(region, region, hole, RGN_DIFF);
+      DeleteObject(hole);
+    }
+    if (region) SetWindowRgn(a->FHandle, region, TRUE);  // the window owns the region now
+  }
 }
 
 bool TWinControl::CanFocus() const {

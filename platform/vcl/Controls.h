@@ -151,6 +151,9 @@ class TWinControl : public TControl {
   bool SelectFirst();
   // Puts the windows of the children in tab order (the z-order of Windows).
   void ArrangeTabOrder();
+  // Leaves out of a child's window the places of the later-stored children
+  // that lie over it but stand below it in tab order.
+  void ClipCoveredPlaces();
 
  protected:
   // Creates a window of the layer's own class (painted by Paint).

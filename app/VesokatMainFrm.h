@@ -644,6 +644,108 @@ class TForm5 : public TForm {
   void Button17Click(TObject* Sender);
 
   // ---- water-gas, welded and cast-iron pipes (pipes/)
+  // abcPage34: water-gas pipes, by bore and wall
+  TRadioGroup* RadioGroup33;
+  TCheckBox* CheckBox1;
+  TLabel* Label186;
+  TLabel* Label188;
+  TComboBox* ComboBox43;
+  TLabel* Label187;
+  TComboBox* ComboBox42;
+  TLabel* Label189;
+  TLabel* Label226;
+  TLabel* Label190;
+  TLabel* Label228;
+  TLabel* Label227;
+  TEdit* Edit66;
+  TLabel* Label191;
+  TGroupBox* GroupBox34;
+  TLabel* Label192;
+  TEdit* Edit67;
+  TLabel* Label193;
+  TButton* Button67;
+  TButton* Button68;
+  void abcPage34MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup33Click(TObject* Sender);
+  void ComboBox43Change(TObject* Sender);
+  void ComboBox42Change(TObject* Sender);
+  void Button67Click(TObject* Sender);
+  void Button68Click(TObject* Sender);
+  // abcPage36: spiral-seam welded pipes, by outer diameter and wall
+  TRadioGroup* RadioGroup35;
+  TLabel* Label202;
+  TComboBox* ComboBox46;
+  TLabel* Label204;
+  TLabel* Label203;
+  TComboBox* ComboBox47;
+  TLabel* Label205;
+  TLabel* Label206;
+  TEdit* Edit70;
+  TLabel* Label207;
+  TGroupBox* GroupBox36;
+  TLabel* Label208;
+  TCheckBox* CheckBox2;
+  TEdit* Edit71;
+  TLabel* Label209;
+  TButton* Button71;
+  TButton* Button72;
+  void abcPage36MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup35Click(TObject* Sender);
+  void ComboBox46Change(TObject* Sender);
+  void ComboBox47Change(TObject* Sender);
+  void Button71Click(TObject* Sender);
+  void Button72Click(TObject* Sender);
+  // abcPage37: straight-seam welded pipes, by outer diameter and wall
+  TRadioGroup* RadioGroup36;
+  TLabel* Label216;
+  TComboBox* ComboBox48;
+  TLabel* Label214;
+  TLabel* Label217;
+  TComboBox* ComboBox49;
+  TLabel* Label215;
+  TLabel* Label213;
+  TEdit* Edit73;
+  TLabel* Label212;
+  TGroupBox* GroupBox37;
+  TLabel* Label210;
+  TEdit* Edit72;
+  TLabel* Label211;
+  TButton* Button74;
+  TButton* Button73;
+  void abcPage37MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup36Click(TObject* Sender);
+  void ComboBox48Change(TObject* Sender);
+  void ComboBox49Change(TObject* Sender);
+  void Button74Click(TObject* Sender);
+  void Button73Click(TObject* Sender);
+  // abcPage38: cast-iron pipes of three kinds, by bore
+  TRadioGroup* RadioGroup37;
+  TRadioGroup* RadioGroup38;
+  TLabel* Label218;
+  TLabel* Label220;
+  TComboBox* ComboBox50;
+  TLabel* Label219;
+  TComboBox* ComboBox51;
+  TLabel* Label221;
+  TLabel* Label229;
+  TLabel* Label231;
+  TLabel* Label230;
+  TLabel* Label222;
+  TEdit* Edit74;
+  TLabel* Label223;
+  TGroupBox* GroupBox38;
+  TLabel* Label224;
+  TEdit* Edit75;
+  TLabel* Label225;
+  TButton* Button75;
+  TButton* Button76;
+  void abcPage38MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void RadioGroup37Click(TObject* Sender);
+  void RadioGroup38Click(TObject* Sender);
+  void ComboBox50Change(TObject* Sender);
+  void ComboBox51Change(TObject* Sender);
+  void Button75Click(TObject* Sender);
+  void Button76Click(TObject* Sender);
 
   // ---- seamless steel pipes (pipes/)
   // abcPage35: seamless steel pipes

@@ -280,6 +280,10 @@ void TGraphicControl::SetBounds(int left, int top, int width, int height) {
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
+TWinControl::~TWinControl() {
+  for (TControl* c : FControls) c->FParent = nullptr;
+}
+
 void TWinControl::InsertControl(TControl* c) { FControls.push_back(c); }
 
 void TWinControl::RemoveControl(TControl* c) {

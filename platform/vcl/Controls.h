@@ -134,6 +134,9 @@ class TGraphicControl : public TControl {
 class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* owner);
+  // A form goes before the controls it owns: its children then no longer
+  // have it as their parent.
+  ~TWinControl() override;
 
   const std::vector<TControl*>& Controls() const { return FControls; }
   void AddChild(TReader& reader, TComponent* child) override;

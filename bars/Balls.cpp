@@ -2,7 +2,7 @@
 // nominal diameter, or the number of balls in a mass. The mode switch swaps
 // the four captions and then clicks the Clear button; the size list has no
 // handler of its own.
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;

@@ -1,7 +1,7 @@
 // The hexagon bar page (abcPage7): the mass of a length of bar of a chosen
 // size across flats, or the length of a mass. The mode switch swaps the four
 // captions and then clicks the Clear button; the size list has no handler.
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <span>
 
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;

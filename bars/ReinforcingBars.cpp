@@ -2,7 +2,7 @@
 // chosen nominal diameter, or the length of a mass. Here the mode switch
 // first clicks the Clear button and then swaps the captions, and Clear puts
 // the placeholder entry's own text back into the size list.
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;

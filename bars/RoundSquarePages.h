@@ -3,7 +3,7 @@
 #pragma once
 #include <span>
 
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 
 namespace roundsquare {
 

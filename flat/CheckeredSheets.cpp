@@ -2,7 +2,7 @@
 // (abcPage29). The same thickness list and handlers on both; they differ in
 // their factors and in the lentil page's Result field, which is editable.
 // Mode 0 turns an area into a mass, mode 1 a mass into an area.
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 #include "Numbers.h"
 #include "VesokatMainFrm.h"
 

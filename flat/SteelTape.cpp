@@ -2,7 +2,7 @@
 // a mass by width and thickness. The designation example writes its sizes
 // into the lists and locks the Calculate button until the page is cleared;
 // the Input field empties itself whenever it takes the focus.
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 #include "Numbers.h"
 #include "VesokatMainFrm.h"
 

@@ -2,7 +2,7 @@
 // and thickness. A pick of a width refills the thickness list and clears the
 // page; both lists on their placeholder entries ask the user with an error
 // dialog before "Нет выбора" is written.
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 #include "Dialogs.h"
 #include "Numbers.h"
 #include "VesokatMainFrm.h"

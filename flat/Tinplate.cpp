@@ -1,7 +1,7 @@
 // The tinplate page (abcPage27): from a number of sheets of one size and one
 // thickness, their area (written by the hidden area button) and their mass,
 // both from one press of the Calculate button.
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 #include "Numbers.h"
 #include "VesokatMainFrm.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <span>
 
-#include "../sections/ProductPage.h"
+#include "ProductPage.h"
 
 namespace seamless {
 

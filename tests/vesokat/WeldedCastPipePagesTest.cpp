@@ -35,7 +35,7 @@ void PressTab() {
 }
 
 // What a page is made of, for the helpers every pipe page shares.
-struct PageParts {
+struct PageControls {
   TabcPage* page;
   TRadioGroup* mode;
   TComboBox* first;   // bore or outer diameter
@@ -49,9 +49,9 @@ struct PageParts {
 
 class PipePageTest : public VesokatTest {
  protected:
-  void Show(int item, PageParts parts) {
+  void Show(int item, PageControls controls) {
     ClickItem(kPipeCategory, item);
-    p = parts;
+    p = controls;
     ASSERT_EQ(ActivePage(), p.page);
   }
 
@@ -120,7 +120,7 @@ class PipePageTest : public VesokatTest {
     }
   }
 
-  PageParts p{};
+  PageControls p{};
 };
 
 // ---- the water-gas pipe page ---------------------------------------------
@@ -332,7 +332,7 @@ struct WeldCase {
 struct WeldedPage {
   const char* name;
   int item;  // item of the category "Труба"
-  PageParts (*parts)();
+  PageControls (*controls)();
   TCheckBox* (*keep)();  // null on the straight-seam page
   std::vector<TWinControl*> (*tabOrder)();
   const wchar_t* status;
@@ -345,7 +345,7 @@ const WeldedPage kWeldedPages[] = {
     {"SpiralSeam", 3,
      [] {
        TForm5* f = Form5;
-       return PageParts{f->abcPage36, f->RadioGroup35, f->ComboBox46, f->ComboBox47, f->Edit70, f->Edit71,
+       return PageControls{f->abcPage36, f->RadioGroup35, f->ComboBox46, f->ComboBox47, f->Edit70, f->Edit71,
                         f->Button71, f->Button72, {f->Label206, f->Label207, f->Label208, f->Label209}};
      },
      [] { return Form5->CheckBox2; },
@@ -372,7 +372,7 @@ const WeldedPage kWeldedPages[] = {
     {"StraightSeam", 4,
      [] {
        TForm5* f = Form5;
-       return PageParts{f->abcPage37, f->RadioGroup36, f->ComboBox48, f->ComboBox49, f->Edit73, f->Edit72,
+       return PageControls{f->abcPage37, f->RadioGroup36, f->ComboBox48, f->ComboBox49, f->Edit73, f->Edit72,
                         f->Button74, f->Button73, {f->Label213, f->Label212, f->Label210, f->Label211}};
      },
      nullptr,
@@ -416,7 +416,7 @@ class WeldedPipePageTest : public PipePageTest, public ::testing::WithParamInter
  protected:
   void SetUp() override {
     PipePageTest::SetUp();
-    Show(GetParam()->item, GetParam()->parts());
+    Show(GetParam()->item, GetParam()->controls());
   }
   bool KeepChecked() const {
     TCheckBox* keep = GetParam()->keep ? GetParam()->keep() : nullptr;
@@ -605,7 +605,7 @@ class SpiralSeamPipePageTest : public PipePageTest {
  protected:
   void SetUp() override {
     PipePageTest::SetUp();
-    Show(3, kWeldedPages[0].parts());
+    Show(3, kWeldedPages[0].controls());
   }
   HWND Keep() const { return Form5->CheckBox2->Handle(); }
   bool KeepChecked() const { return SendMessageW(Keep(), BM_GETCHECK, 0, 0) == BST_CHECKED; }

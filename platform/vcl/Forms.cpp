@@ -271,7 +271,7 @@ LRESULT TCustomForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE:
       // The status line keeps to the bottom edge.
       for (TControl* c : FControls)
-        if (dynamic_cast<TStatusBar*>(c) && c->Handle()) SendMessageW(c->Handle(), WM_SIZE, 0, 0);
+        if (dynamic_cast<TStatusBar*>(c) && c->HandleAllocated()) SendMessageW(c->Handle(), WM_SIZE, 0, 0);
       break;
     case WM_SYSCOMMAND:
       if ((wp & 0xFFF0) == SC_MINIMIZE && Application->MainForm() == this) {

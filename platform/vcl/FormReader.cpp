@@ -170,9 +170,10 @@ void TReader::ReadObject(TComponent* parent, TComponent* self) {
   if (!c) {
     TComponentFactory make = FindComponentClass(cls.s);
     if (!make) Fail(cls.line, L"unknown class '" + cls.s + L"'");
-    if (FRoot->FindComponent(name.s)) Fail(name.line, L"a second object named '" + name.s + L"'");
+    if (Named(name.s)) Fail(name.line, L"a second object named '" + name.s + L"'");
     c = make(FRoot);
     c->Name = name.s;
+    FByName[Folded(name.s)] = c;
     parent->AddChild(*this, c);
   } else {
     c->Name = name.s;
@@ -197,18 +198,31 @@ void TReader::ReadObject(TComponent* parent, TComponent* self) {
   if (end.k != Token::Name || end.s != L"end") Fail(end.line, L"'end' expected after the properties and objects of '" + name.s + L"'");
 }
 
+String TReader::Folded(const String& name) {
+  String s = name;
+  for (wchar_t& ch : s)
+    if (ch >= L'A' && ch <= L'Z') ch = static_cast<wchar_t>(ch - L'A' + L'a');
+  return s;
+}
+
+TComponent* TReader::Named(const String& name) const {
+  auto it = FByName.find(Folded(name));
+  return it == FByName.end() ? nullptr : it->second;
+}
+
 void TReader::Read(TComponent* root, const std::string& text) {
   FRoot = root;
+  for (TComponent* c : root->Components()) FByName.emplace(Folded(c->Name), c);
   Tokenize(text);
   ReadObject(nullptr, root);
   if (Peek().k != Token::End) Fail(Peek().line, L"text after the last 'end'");
   for (auto& [v, set] : FFixups) {
-    TComponent* target = root->FindComponent(v.s);
+    TComponent* target = Named(v.s);
     if (!target) Fail(v.line, L"unknown object '" + v.s + L"'");
     set(target);
   }
   for (const auto& [fieldName, assign] : FTable.fields) {
-    TComponent* c = root->FindComponent(fieldName);
+    TComponent* c = Named(fieldName);
     if (!c) Fail(0, L"field '" + fieldName + L"' has no object in the form");
     if (!assign(FFormObject, c)) Fail(0, L"object '" + fieldName + L"' does not fit its field");
   }

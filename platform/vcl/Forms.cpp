@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include <commctrl.h>
+#include <algorithm>
 #include <objbase.h>
 
 #include "ComCtrls.h"
@@ -199,7 +200,10 @@ void TCustomForm::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) 
   FIconMaximize = maximize;
   if (!FHandle) return;
   SetWindowLongW(FHandle, GWL_STYLE, static_cast<LONG>(WindowStyle() | (GetWindowLongW(FHandle, GWL_STYLE) & WS_VISIBLE)));
-  SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // The buttons take no room of their own: a hidden window draws its new
+  // frame when it shows.
+  if (IsWindowVisible(FHandle))
+    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 bool TCustomForm::HasMaximizeButton() const {
@@ -406,6 +410,15 @@ bool AnswerMnemonic(HWND root, HWND from, wchar_t letter) {
 }  // namespace
 
 void TApplication::DispatchMsg(MSG& msg) {
+  if (msg.message == WM_MOUSEMOVE && !FPendingToolTips.empty()) {
+    // The first move over the program makes the tooltips; they see this move too.
+    std::vector<TControl*> made = FPendingToolTips;
+    MakeToolTips();
+    std::vector<HWND> tips;
+    for (TControl* c : made)
+      if (HWND tip = ToolTipOf(c); tip && std::find(tips.begin(), tips.end(), tip) == tips.end()) tips.push_back(tip);
+    for (HWND tip : tips) SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+  }
   if (msg.message == WM_SYSCHAR && msg.hwnd) {
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     if (root && dynamic_cast<TCustomForm*>(TControl::FromHandle(root))) {
@@ -526,6 +539,7 @@ void TApplication::MouseOver(TControl* control) {
 
 void TApplication::ControlGone(TControl* control) {
   if (FMouseControl == control) FMouseControl = nullptr;
+  FPendingToolTips.erase(std::remove(FPendingToolTips.begin(), FPendingToolTips.end(), control), FPendingToolTips.end());
   auto own = FOwnToolTips.find(control);
   if (own != FOwnToolTips.end()) {
     DestroyWindow(own->second);
@@ -533,7 +547,15 @@ void TApplication::ControlGone(TControl* control) {
   }
 }
 
-void TApplication::AddToolTip(TControl* control) {
+void TApplication::AddToolTip(TControl* control) { FPendingToolTips.push_back(control); }
+
+void TApplication::MakeToolTips() {
+  std::vector<TControl*> pending;
+  pending.swap(FPendingToolTips);
+  for (TControl* c : pending) MakeToolTip(c);
+}
+
+void TApplication::MakeToolTip(TControl* control) {
   HWND host = control->IsGraphic() ? (control->Parent() ? control->Parent()->Handle() : nullptr) : control->Handle();
   if (!host) return;
   auto make = [this] {
@@ -567,6 +589,7 @@ void TApplication::AddToolTip(TControl* control) {
 }
 
 HWND TApplication::ToolTipOf(TControl* control) const {
+  if (!FPendingToolTips.empty()) const_cast<TApplication*>(this)->MakeToolTips();
   auto own = FOwnToolTips.find(control);
   if (own != FOwnToolTips.end()) return own->second;
   return control->ShowHint() && !control->Hint().empty() ? FToolTip : nullptr;

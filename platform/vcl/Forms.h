@@ -117,7 +117,9 @@ class TApplication : public TComponent {
   void SetHint(const String& hint);
   TNotifyEvent OnHint;
   void MouseOver(TControl* control);
-  // Shows the control's hint as a tooltip while the pointer rests on it.
+  // Shows the control's hint as a tooltip while the pointer rests on it. The
+  // tooltip windows are made when the pointer first moves over a window of
+  // the program (or ToolTipOf asks), not at start.
   void AddToolTip(TControl* control);
   // The tooltip window that shows the control's hint (null when none does).
   HWND ToolTipOf(TControl* control) const;
@@ -129,6 +131,9 @@ class TApplication : public TComponent {
 
  private:
   void FormCreated(TCustomForm* f);
+  void MakeToolTips();
+  void MakeToolTip(TControl* control);
+  std::vector<TControl*> FPendingToolTips;
   static LRESULT CALLBACK AppWndProc(HWND, UINT, WPARAM, LPARAM);
   HWND FHandle = nullptr;
   HWND FToolTip = nullptr;  // shared by the controls with the system's colours

@@ -315,11 +315,20 @@ TApplication::~TApplication() {
   if (FToolTip) DestroyWindow(FToolTip);
   for (auto& [control, tip] : FOwnToolTips) DestroyWindow(tip);
   if (FHandle) DestroyWindow(FHandle);
-  if (FComInitialized) CoUninitialize();
+  if (FComInitialized) {
+    auto uninitialize = reinterpret_cast<decltype(&CoUninitialize)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ole32.dll"), "CoUninitialize")));
+    if (uninitialize) uninitialize();
+  }
 }
 
-void TApplication::Initialize() {
-  if (!FComInitialized) FComInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+void TApplication::Initialize() { FComWanted = true; }
+
+void TApplication::ComNeeded() {
+  if (!FComWanted || FComInitialized) return;
+  auto initialize = reinterpret_cast<decltype(&CoInitializeEx)>(
+      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"ole32.dll"), "CoInitializeEx")));
+  FComInitialized = initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
 }
 
 String TApplication::ExeName() const {

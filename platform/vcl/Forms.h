@@ -73,8 +73,10 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  // Initialises COM for the main thread (single-threaded apartment).
+  // COM for the main thread (single-threaded apartment): initialised at its
+  // first use (ComNeeded), so that its libraries are not loaded at start.
   void Initialize();
+  void ComNeeded();
   // Creates a form: the reference is set before the form is built; the first
   // form made becomes the main form.
   template <class T>
@@ -140,7 +142,7 @@ class TApplication : public TComponent {
   std::map<TControl*, HWND> FOwnToolTips;  // controls with a colour of their own
   TCustomForm* FMainForm = nullptr;
   bool FTerminated = false;
-  bool FComInitialized = false;
+  bool FComWanted = false, FComInitialized = false;
   String FHint;
   TControl* FMouseControl = nullptr;
 };

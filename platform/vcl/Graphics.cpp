@@ -126,7 +126,8 @@ void TPicture::Draw(HDC dc, int x, int y, bool transparent) const {
   HDC mem = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(mem, FBitmap);
   if (transparent)
-    TransparentBlt(dc, x, y, FWidth, FHeight, mem, 0, 0, FWidth, FHeight, FCorner);
+    // gdi32's own: the program needs no msimg32 at start.
+    GdiTransparentBlt(dc, x, y, FWidth, FHeight, mem, 0, 0, FWidth, FHeight, FCorner);
   else
     BitBlt(dc, x, y, FWidth, FHeight, mem, 0, 0, SRCCOPY);
   SelectObject(mem, old);

@@ -81,7 +81,15 @@ DWORD TCustomForm::WindowExStyle() const {
 void TCustomForm::CreateHandle() {
   bool visible = FVisible;
   FVisible = false;  // shown at the end of the loading
+  // Made at the size that gives the stored client area below a menu bar.
+  int width = FWidth, height = FHeight;
+  RECT r{0, 0, FWidth, FHeight};
+  AdjustWindowRectEx(&r, WindowStyle(), FHasMenu, WindowExStyle());
+  FWidth = r.right - r.left;
+  FHeight = r.bottom - r.top;
   CreateOwnWindow(WindowStyle(), WindowExStyle(), Application->Handle(), FText);
+  FWidth = width;
+  FHeight = height;
   FVisible = visible;
   if (!FIconResource.empty()) {
     HICON big = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), FIconResource.c_str(), IMAGE_ICON, 32, 32, 0));
@@ -100,19 +108,15 @@ void TCustomForm::PropertiesRead() {
 void TCustomForm::Loaded() {
   TWinControl::Loaded();
   if (FMenu) SetMenu(FHandle, FMenu->Handle());
-  // The stored size is that of the client area, below the menu bar.
-  RECT r{0, 0, FClientWidth ? FClientWidth : FWidth, FClientHeight ? FClientHeight : FHeight};
-  AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongW(FHandle, GWL_STYLE)), FMenu != nullptr,
-                     static_cast<DWORD>(GetWindowLongW(FHandle, GWL_EXSTYLE)));
-  SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  if (FMenu) {
-    // A menu bar that wraps takes more room: keep the client area as stored.
-    RECT c;
-    GetClientRect(FHandle, &c);
-    int want = FClientHeight ? FClientHeight : FHeight;
-    if (c.bottom != want)
-      SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + (want - c.bottom),
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The stored size is that of the client area, below the menu bar; a menu
+  // bar that wraps takes more room.
+  int wantWidth = FClientWidth ? FClientWidth : FWidth, wantHeight = FClientHeight ? FClientHeight : FHeight;
+  RECT c, w;
+  GetClientRect(FHandle, &c);
+  if (c.right != wantWidth || c.bottom != wantHeight) {
+    GetWindowRect(FHandle, &w);
+    SetWindowPos(FHandle, nullptr, 0, 0, w.right - w.left + wantWidth - c.right, w.bottom - w.top + wantHeight - c.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -223,10 +227,13 @@ bool TCustomForm::SetProperty(TReader& r, const String& name, const TValue& v) {
   else if (name == L"OnCreate") OnCreate = r.Event<TNotifyEvent>(v);
   else if (name == L"OnShow") OnShow = r.Event<TNotifyEvent>(v);
   else if (name == L"Icon") FIconResource = r.Str(v);
-  else if (name == L"Menu") r.Reference(v, [this, &r, line = v.line](TComponent* c) {
-    FMenu = dynamic_cast<TMainMenu*>(c);
-    if (!FMenu) r.Fail(line, L"'" + c->Name + L"' is not a main menu");
-  });
+  else if (name == L"Menu") {
+    FHasMenu = true;
+    r.Reference(v, [this, &r, line = v.line](TComponent* c) {
+      FMenu = dynamic_cast<TMainMenu*>(c);
+      if (!FMenu) r.Fail(line, L"'" + c->Name + L"' is not a main menu");
+    });
+  }
   else if (name == L"FormStyle")
     FFormStyle = r.Choice<TFormStyle>(v, {{L"fsNormal", fsNormal}, {L"fsStayOnTop", fsStayOnTop}}, L"form style");
   else if (name == L"BorderStyle")

@@ -58,6 +58,7 @@ class TCustomForm : public TWinControl {
   bool FIconSystemMenu = true, FIconMinimize = true, FIconMaximize = true;
   int FClientWidth = 0, FClientHeight = 0;
   TMainMenu* FMenu = nullptr;
+  bool FHasMenu = false;  // the stored form names a menu
   String FIconResource;
   bool FModal = false;
   bool FShownOnce = false;

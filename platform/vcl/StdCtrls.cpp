@@ -29,8 +29,8 @@ void TLabel::CreateHandle() {
   else if (FAlignment == taRightJustify) style |= SS_RIGHT;
   else style |= FWordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
   if (!FShowAccelChar) style |= SS_NOPREFIX;
+  AdjustSize();  // measured first: the window is made at its final size
   CreateChildWindow(L"STATIC", style, 0, FText);
-  AdjustSize();
 }
 
 void TLabel::FontChanged() {

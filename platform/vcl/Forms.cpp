@@ -87,6 +87,10 @@ void TCustomForm::CreateHandle() {
   AdjustWindowRectEx(&r, WindowStyle(), FHasMenu, WindowExStyle());
   FWidth = r.right - r.left;
   FHeight = r.bottom - r.top;
+  if (FPosition == poScreenCenter) {  // where Show will put it
+    FLeft = (GetSystemMetrics(SM_CXSCREEN) - FWidth) / 2;
+    FTop = (GetSystemMetrics(SM_CYSCREEN) - FHeight) / 2;
+  }
   CreateOwnWindow(WindowStyle(), WindowExStyle(), Application->Handle(), FText);
   FWidth = width;
   FHeight = height;
@@ -128,6 +132,7 @@ void TCustomForm::Centre() {
   int width = w.right - w.left, height = w.bottom - w.top;
   int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  if (w.left == x && w.top == y) return;
   SetWindowPos(FHandle, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

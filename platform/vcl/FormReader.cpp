@@ -30,6 +30,7 @@ void TReader::Tokenize(const std::string& utf8) {
   if (!t.empty() && t[0] == 0xFEFF) t.erase(0, 1);
   int line = 1;
   size_t i = 0, n = t.size();
+  FTokens.reserve(n / 6);
   while (i < n) {
     wchar_t c = t[i];
     if (c == L'\n') { ++line; ++i; continue; }
@@ -82,7 +83,7 @@ void TReader::Tokenize(const std::string& utf8) {
     } else {
       Fail(line, String(L"unexpected character '") + c + L"'");
     }
-    FTokens.push_back(tok);
+    FTokens.push_back(std::move(tok));
   }
   FTokens.push_back(Token{Token::End, L"", 0, line});
 }
@@ -96,7 +97,7 @@ void TReader::Expect(const wchar_t* sym) {
 
 TValue TReader::ReadValue() {
   TValue v;
-  Token t = Next();
+  const Token& t = Next();
   v.line = t.line;
   switch (t.k) {
     case Token::Int: v.kind = TValue::Int; v.i = t.i; return v;
@@ -104,7 +105,7 @@ TValue TReader::ReadValue() {
     case Token::Name:
       v.kind = TValue::Ident;
       v.s = t.s;
-      while (IsSym(L".")) { Next(); Token p = Next(); if (p.k != Token::Name) Fail(p.line, L"name expected"); v.s += L"." + p.s; }
+      while (IsSym(L".")) { Next(); const Token& p = Next(); if (p.k != Token::Name) Fail(p.line, L"name expected"); v.s += L"." + p.s; }
       return v;
     case Token::End: Fail(t.line, L"value expected");
     case Token::Sym: break;
@@ -112,7 +113,7 @@ TValue TReader::ReadValue() {
   if (t.s == L"[") {
     v.kind = TValue::Set;
     while (!IsSym(L"]")) {
-      Token e = Next();
+      const Token& e = Next();
       if (e.k != Token::Name) Fail(e.line, L"name expected in a set");
       v.set.push_back(e.s);
       if (IsSym(L",")) Next();
@@ -132,11 +133,11 @@ TValue TReader::ReadValue() {
   if (t.s == L"<") {
     v.kind = TValue::Collection;
     while (!IsSym(L">")) {
-      Token it = Next();
+      const Token& it = Next();
       if (it.k != Token::Name || it.s != L"item") Fail(it.line, L"'item' expected");
       std::vector<std::pair<String, TValue>> props;
       while (!(Peek().k == Token::Name && Peek().s == L"end")) {
-        Token name = Next();
+        const Token& name = Next();
         if (name.k != Token::Name) Fail(name.line, L"property name expected");
         String full = name.s;
         while (IsSym(L".")) { Next(); full += L"." + Next().s; }
@@ -158,12 +159,12 @@ void TReader::SetProp(TComponent* c, const String& name, const TValue& v) {
 }
 
 void TReader::ReadObject(TComponent* parent, TComponent* self) {
-  Token kw = Next();
+  const Token& kw = Next();
   if (kw.k != Token::Name || kw.s != L"object") Fail(kw.line, L"'object' expected");
-  Token name = Next();
+  const Token& name = Next();
   if (name.k != Token::Name) Fail(name.line, L"object name expected");
   Expect(L":");
-  Token cls = Next();
+  const Token& cls = Next();
   if (cls.k != Token::Name) Fail(cls.line, L"class name expected");
   FLine = name.line;
   TComponent* c = self;
@@ -179,11 +180,11 @@ void TReader::ReadObject(TComponent* parent, TComponent* self) {
     c->Name = name.s;
   }
   while (Peek().k == Token::Name && Peek().s != L"object" && Peek().s != L"end") {
-    Token p = Next();
+    const Token& p = Next();
     String full = p.s;
     while (IsSym(L".")) {
       Next();
-      Token q = Next();
+      const Token& q = Next();
       if (q.k != Token::Name) Fail(q.line, L"property name expected");
       full += L"." + q.s;
     }
@@ -194,7 +195,7 @@ void TReader::ReadObject(TComponent* parent, TComponent* self) {
   FLine = name.line;
   c->PropertiesRead();
   while (Peek().k == Token::Name && Peek().s == L"object") ReadObject(c, nullptr);
-  Token end = Next();
+  const Token& end = Next();
   if (end.k != Token::Name || end.s != L"end") Fail(end.line, L"'end' expected after the properties and objects of '" + name.s + L"'");
 }
 

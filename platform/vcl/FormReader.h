@@ -79,7 +79,7 @@ class TReader {
   struct Token { enum K { End, Name, Int, Str, Sym } k; String s; long long i; int line; };
   void Tokenize(const std::string& text);
   const Token& Peek() const { return FTokens[FPos]; }
-  Token Next() { return FTokens[FPos++]; }
+  const Token& Next() { return FTokens[FPos++]; }
   void Expect(const wchar_t* sym);
   bool IsSym(const wchar_t* sym) const;
   TValue ReadValue();

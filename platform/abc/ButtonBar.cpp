@@ -320,7 +320,7 @@ void TabcButtonList::Paint(HDC dc) {
   // The background: a vertical gradient from blue to black.
   TRIVERTEX v[2] = {{c.left, c.top, 0, 0, 0xFF00, 0}, {c.right, c.bottom, 0, 0, 0, 0}};
   GRADIENT_RECT g{0, 1};
-  GradientFill(dc, v, 2, &g, 1, GRADIENT_FILL_RECT_V);
+  GdiGradientFill(dc, v, 2, &g, 1, GRADIENT_FILL_RECT_V);  // gdi32's own (no msimg32 at start)
   SetBkMode(dc, TRANSPARENT);
   for (int i = 0; i < static_cast<int>(FItems.size()); ++i) {
     TFont f = Font();

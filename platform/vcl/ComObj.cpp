@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Forms.h"
+
 void OleError(HRESULT code) {
   wchar_t* text = nullptr;
   DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -27,8 +29,12 @@ void OleCheck(HRESULT code) {
 }
 
 IUnknown* CreateComObject(const CLSID& clsid) {
+  // COM's library is loaded at the first object made, not at start.
+  Application->ComNeeded();
+  static const auto createInstance = reinterpret_cast<decltype(&CoCreateInstance)>(
+      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"ole32.dll"), "CoCreateInstance")));
   IUnknown* unknown = nullptr;
-  OleCheck(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
+  OleCheck(createInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
                             reinterpret_cast<void**>(&unknown)));
   return unknown;
 }

@@ -150,6 +150,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
   FVisible = visible;
   if (FHandle) ShowWindow(FHandle, visible ? SW_SHOWNA : SW_HIDE);
+  // A control that must show now gets its window (made visible).
+  else if (visible && FParent && FParent->FHandle) HandleNeeded();
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -251,15 +253,48 @@ bool TControl::SetProperty(TReader& r, const String& name, const TValue& v) {
   return true;
 }
 
+// While a form loads, the form gets its window and each visible control
+// whose parent has one gets its own; a hidden control and all it holds wait.
 void TControl::PropertiesRead() {
-  if (!FHandle && (!FParent || FParent->HandleAllocated())) CreateHandle();
+  if (IsGraphic()) {
+    if (FParent && FParent->FHandle) HandleCreated();
+  } else if (!FHandle && (!FParent || (FVisible && FParent->FHandle))) {
+    CreateHandle();
+    if (FHandle) HandleCreated();
+  }
+}
+
+void TControl::HandleCreated() {
   if (FShowHint && !FHint.empty()) Application->AddToolTip(this);
+}
+
+void TControl::HandleNeeded() {
+  if (FHandle || IsGraphic() || !FParent) return;
+  if (!FParent->FHandle) {
+    FParent->HandleNeeded();
+    if (FHandle || !FParent->FHandle) return;  // made with its parent's window
+  }
+  CreateWindowTree();
+  FParent->RestackChildren();
+}
+
+void TControl::CreateWindowTree() {
+  CreateHandle();
+  if (!FHandle) return;
+  HandleCreated();
+  auto* self = dynamic_cast<TWinControl*>(this);
+  if (!self) return;
+  for (TControl* c : self->Controls()) {
+    if (c->IsGraphic()) c->HandleCreated();
+    else if (c->FVisible && !c->FHandle) c->CreateWindowTree();
+  }
+  self->ArrangeTabOrder();
 }
 
 // ---- TGraphicControl -----------------------------------------------------
 
 void TGraphicControl::Repaint() {
-  if (FParent && FParent->Handle()) {
+  if (FParent && FParent->HandleAllocated()) {
     RECT r = BoundsRect();
     InvalidateRect(FParent->Handle(), &r, TRUE);
   }
@@ -315,7 +350,7 @@ HWND TWinControl::CreateOwnWindow(DWORD style, DWORD exStyle, HWND parent, const
 
 void TWinControl::CreateChildHandles() {
   for (TControl* c : FControls)
-    if (!c->HandleAllocated()) c->PropertiesRead();
+    if (!c->IsGraphic() && c->FVisible && !c->FHandle) c->CreateWindowTree();
 }
 
 void TWinControl::Loaded() { ArrangeTabOrder(); }
@@ -362,6 +397,20 @@ void TWinControl::ClipCoveredPlaces() {
       DeleteObject(hole);
     }
     if (region) SetWindowRgn(a->FHandle, region, TRUE);  // the window owns the region now
+  }
+}
+
+void TWinControl::RestackChildren() {
+  if (!FHandle) return;
+  std::vector<TControl*> tabbed, rest;
+  for (TControl* c : FControls)
+    if (c->FHandle) (c->FTabOrder >= 0 ? tabbed : rest).push_back(c);
+  std::stable_sort(tabbed.begin(), tabbed.end(), [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
+  tabbed.insert(tabbed.end(), rest.begin(), rest.end());
+  HWND after = HWND_TOP;
+  for (TControl* c : tabbed) {
+    SetWindowPos(c->FHandle, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = c->FHandle;
   }
 }
 

@@ -28,8 +28,17 @@ class TControl : public TComponent {
   int Height() const { return FHeight; }
   virtual void SetBounds(int left, int top, int width, int height);
 
-  HWND Handle() const { return FHandle; }
+  // The control's window. A windowed control gets its window when it first
+  // must show (it is visible and its parent has a window) or when code asks
+  // for it here; until then its state lives in the object. A graphic
+  // control has none.
+  HWND Handle() const {
+    if (!FHandle) const_cast<TControl*>(this)->HandleNeeded();
+    return FHandle;
+  }
   bool HandleAllocated() const { return FHandle != nullptr; }
+  // Creates the window now if it has none (with its parent's first).
+  void HandleNeeded();
 
   bool Visible() const { return FVisible; }
   virtual void SetVisible(bool visible);
@@ -91,7 +100,13 @@ class TControl : public TComponent {
   class TCustomForm* ParentForm() const;
 
  protected:
+  // Creates the control's own window (not those of its children).
   virtual void CreateHandle() {}
+  // Creates the window and then those of the visible windowed children, each
+  // with its children, in the order of the stored form.
+  void CreateWindowTree();
+  // What every new window of a control gets: its tooltip.
+  void HandleCreated();
   // Creates the control's window as a child of its parent, at its bounds,
   // and takes over its messages.
   HWND CreateChildWindow(const wchar_t* cls, DWORD style, DWORD exStyle, const String& text = L"");
@@ -157,6 +172,10 @@ class TWinControl : public TControl {
   // Leaves out of a child's window the places of the later-stored children
   // that lie over it but stand below it in tab order.
   void ClipCoveredPlaces();
+  // The z-order a window made later takes: the children in tab order, then
+  // those without one in the order of the stored form, as if all had been
+  // made at once.
+  void RestackChildren();
 
  protected:
   // Creates a window of the layer's own class (painted by Paint).

@@ -30,6 +30,7 @@ void TReader::Tokenize(const std::string& utf8) {
   if (!t.empty() && t[0] == 0xFEFF) t.erase(0, 1);
   int line = 1;
   size_t i = 0, n = t.size();
+  FTokens.reserve(n / 6);
   while (i < n) {
     wchar_t c = t[i];
     if (c == L'\n') { ++line; ++i; continue; }
@@ -82,7 +83,7 @@ void TReader::Tokenize(const std::string& utf8) {
     } else {
       Fail(line, String(L"unexpected character '") + c + L"'");
     }
-    FTokens.push_back(tok);
+    FTokens.push_back(std::move(tok));
   }
   FTokens.push_back(Token{Token::End, L"", 0, line});
 }
@@ -96,7 +97,7 @@ void TReader::Expect(const wchar_t* sym) {
 
 TValue TReader::ReadValue() {
   TValue v;
-  Token t = Next();
+  const Token& t = Next();
   v.line = t.line;
   switch (t.k) {
     case Token::Int: v.kind = TValue::Int; v.i = t.i; return v;
@@ -104,7 +105,7 @@ TValue TReader::ReadValue() {
     case Token::Name:
       v.kind = TValue::Ident;
       v.s = t.s;
-      while (IsSym(L".")) { Next(); Token p = Next(); if (p.k != Token::Name) Fail(p.line, L"name expected"); v.s += L"." + p.s; }
+      while (IsSym(L".")) { Next(); const Token& p = Next(); if (p.k != Token::Name) Fail(p.line, L"name expected"); v.s += L"." + p.s; }
       return v;
     case Token::End: Fail(t.line, L"value expected");
     case Token::Sym: break;
@@ -112,7 +113,7 @@ TValue TReader::ReadValue() {
   if (t.s == L"[") {
     v.kind = TValue::Set;
     while (!IsSym(L"]")) {
-      Token e = Next();
+      const Token& e = Next();
       if (e.k != Token::Name) Fail(e.line, L"name expected in a set");
       v.set.push_back(e.s);
       if (IsSym(L",")) Next();
@@ -132,11 +133,11 @@ TValue TReader::ReadValue() {
   if (t.s == L"<") {
     v.kind = TValue::Collection;
     while (!IsSym(L">")) {
-      Token it = Next();
+      const Token& it = Next();
       if (it.k != Token::Name || it.s != L"item") Fail(it.line, L"'item' expected");
       std::vector<std::pair<String, TValue>> props;
       while (!(Peek().k == Token::Name && Peek().s == L"end")) {
-        Token name = Next();
+        const Token& name = Next();
         if (name.k != Token::Name) Fail(name.line, L"property name expected");
         String full = name.s;
         while (IsSym(L".")) { Next(); full += L"." + Next().s; }
@@ -158,31 +159,32 @@ void TReader::SetProp(TComponent* c, const String& name, const TValue& v) {
 }
 
 void TReader::ReadObject(TComponent* parent, TComponent* self) {
-  Token kw = Next();
+  const Token& kw = Next();
   if (kw.k != Token::Name || kw.s != L"object") Fail(kw.line, L"'object' expected");
-  Token name = Next();
+  const Token& name = Next();
   if (name.k != Token::Name) Fail(name.line, L"object name expected");
   Expect(L":");
-  Token cls = Next();
+  const Token& cls = Next();
   if (cls.k != Token::Name) Fail(cls.line, L"class name expected");
   FLine = name.line;
   TComponent* c = self;
   if (!c) {
     TComponentFactory make = FindComponentClass(cls.s);
     if (!make) Fail(cls.line, L"unknown class '" + cls.s + L"'");
-    if (FRoot->FindComponent(name.s)) Fail(name.line, L"a second object named '" + name.s + L"'");
+    if (Named(name.s)) Fail(name.line, L"a second object named '" + name.s + L"'");
     c = make(FRoot);
     c->Name = name.s;
+    FByName[Folded(name.s)] = c;
     parent->AddChild(*this, c);
   } else {
     c->Name = name.s;
   }
   while (Peek().k == Token::Name && Peek().s != L"object" && Peek().s != L"end") {
-    Token p = Next();
+    const Token& p = Next();
     String full = p.s;
     while (IsSym(L".")) {
       Next();
-      Token q = Next();
+      const Token& q = Next();
       if (q.k != Token::Name) Fail(q.line, L"property name expected");
       full += L"." + q.s;
     }
@@ -193,22 +195,35 @@ void TReader::ReadObject(TComponent* parent, TComponent* self) {
   FLine = name.line;
   c->PropertiesRead();
   while (Peek().k == Token::Name && Peek().s == L"object") ReadObject(c, nullptr);
-  Token end = Next();
+  const Token& end = Next();
   if (end.k != Token::Name || end.s != L"end") Fail(end.line, L"'end' expected after the properties and objects of '" + name.s + L"'");
+}
+
+String TReader::Folded(const String& name) {
+  String s = name;
+  for (wchar_t& ch : s)
+    if (ch >= L'A' && ch <= L'Z') ch = static_cast<wchar_t>(ch - L'A' + L'a');
+  return s;
+}
+
+TComponent* TReader::Named(const String& name) const {
+  auto it = FByName.find(Folded(name));
+  return it == FByName.end() ? nullptr : it->second;
 }
 
 void TReader::Read(TComponent* root, const std::string& text) {
   FRoot = root;
+  for (TComponent* c : root->Components()) FByName.emplace(Folded(c->Name), c);
   Tokenize(text);
   ReadObject(nullptr, root);
   if (Peek().k != Token::End) Fail(Peek().line, L"text after the last 'end'");
   for (auto& [v, set] : FFixups) {
-    TComponent* target = root->FindComponent(v.s);
+    TComponent* target = Named(v.s);
     if (!target) Fail(v.line, L"unknown object '" + v.s + L"'");
     set(target);
   }
   for (const auto& [fieldName, assign] : FTable.fields) {
-    TComponent* c = root->FindComponent(fieldName);
+    TComponent* c = Named(fieldName);
     if (!c) Fail(0, L"field '" + fieldName + L"' has no object in the form");
     if (!assign(FFormObject, c)) Fail(0, L"object '" + fieldName + L"' does not fit its field");
   }

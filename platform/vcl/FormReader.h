@@ -20,6 +20,7 @@
 // line and the name.
 #pragma once
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "Classes.h"
@@ -78,7 +79,7 @@ class TReader {
   struct Token { enum K { End, Name, Int, Str, Sym } k; String s; long long i; int line; };
   void Tokenize(const std::string& text);
   const Token& Peek() const { return FTokens[FPos]; }
-  Token Next() { return FTokens[FPos++]; }
+  const Token& Next() { return FTokens[FPos++]; }
   void Expect(const wchar_t* sym);
   bool IsSym(const wchar_t* sym) const;
   TValue ReadValue();
@@ -93,6 +94,12 @@ class TReader {
   size_t FPos = 0;
   int FLine = 0;
   std::vector<std::pair<TValue, std::function<void(TComponent*)>>> FFixups;
+  // The objects read so far by name, the names folded to lower case (names
+  // match without regard to case): one look-up per name, however large the
+  // form.
+  std::unordered_map<String, TComponent*> FByName;
+  static String Folded(const String& name);
+  TComponent* Named(const String& name) const;
 };
 
 // The text of an RCDATA resource of this executable (empty when missing).

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include <commctrl.h>
+#include <algorithm>
 #include <objbase.h>
 
 #include "ComCtrls.h"
@@ -80,7 +81,19 @@ DWORD TCustomForm::WindowExStyle() const {
 void TCustomForm::CreateHandle() {
   bool visible = FVisible;
   FVisible = false;  // shown at the end of the loading
+  // Made at the size that gives the stored client area below a menu bar.
+  int width = FWidth, height = FHeight;
+  RECT r{0, 0, FWidth, FHeight};
+  AdjustWindowRectEx(&r, WindowStyle(), FHasMenu, WindowExStyle());
+  FWidth = r.right - r.left;
+  FHeight = r.bottom - r.top;
+  if (FPosition == poScreenCenter) {  // where Show will put it
+    FLeft = (GetSystemMetrics(SM_CXSCREEN) - FWidth) / 2;
+    FTop = (GetSystemMetrics(SM_CYSCREEN) - FHeight) / 2;
+  }
   CreateOwnWindow(WindowStyle(), WindowExStyle(), Application->Handle(), FText);
+  FWidth = width;
+  FHeight = height;
   FVisible = visible;
   if (!FIconResource.empty()) {
     HICON big = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), FIconResource.c_str(), IMAGE_ICON, 32, 32, 0));
@@ -99,19 +112,15 @@ void TCustomForm::PropertiesRead() {
 void TCustomForm::Loaded() {
   TWinControl::Loaded();
   if (FMenu) SetMenu(FHandle, FMenu->Handle());
-  // The stored size is that of the client area, below the menu bar.
-  RECT r{0, 0, FClientWidth ? FClientWidth : FWidth, FClientHeight ? FClientHeight : FHeight};
-  AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongW(FHandle, GWL_STYLE)), FMenu != nullptr,
-                     static_cast<DWORD>(GetWindowLongW(FHandle, GWL_EXSTYLE)));
-  SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  if (FMenu) {
-    // A menu bar that wraps takes more room: keep the client area as stored.
-    RECT c;
-    GetClientRect(FHandle, &c);
-    int want = FClientHeight ? FClientHeight : FHeight;
-    if (c.bottom != want)
-      SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + (want - c.bottom),
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The stored size is that of the client area, below the menu bar; a menu
+  // bar that wraps takes more room.
+  int wantWidth = FClientWidth ? FClientWidth : FWidth, wantHeight = FClientHeight ? FClientHeight : FHeight;
+  RECT c, w;
+  GetClientRect(FHandle, &c);
+  if (c.right != wantWidth || c.bottom != wantHeight) {
+    GetWindowRect(FHandle, &w);
+    SetWindowPos(FHandle, nullptr, 0, 0, w.right - w.left + wantWidth - c.right, w.bottom - w.top + wantHeight - c.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -123,6 +132,7 @@ void TCustomForm::Centre() {
   int width = w.right - w.left, height = w.bottom - w.top;
   int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  if (w.left == x && w.top == y) return;
   SetWindowPos(FHandle, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -199,7 +209,10 @@ void TCustomForm::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) 
   FIconMaximize = maximize;
   if (!FHandle) return;
   SetWindowLongW(FHandle, GWL_STYLE, static_cast<LONG>(WindowStyle() | (GetWindowLongW(FHandle, GWL_STYLE) & WS_VISIBLE)));
-  SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // The buttons take no room of their own: a hidden window draws its new
+  // frame when it shows.
+  if (IsWindowVisible(FHandle))
+    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 bool TCustomForm::HasMaximizeButton() const {
@@ -219,10 +232,13 @@ bool TCustomForm::SetProperty(TReader& r, const String& name, const TValue& v) {
   else if (name == L"OnCreate") OnCreate = r.Event<TNotifyEvent>(v);
   else if (name == L"OnShow") OnShow = r.Event<TNotifyEvent>(v);
   else if (name == L"Icon") FIconResource = r.Str(v);
-  else if (name == L"Menu") r.Reference(v, [this, &r, line = v.line](TComponent* c) {
-    FMenu = dynamic_cast<TMainMenu*>(c);
-    if (!FMenu) r.Fail(line, L"'" + c->Name + L"' is not a main menu");
-  });
+  else if (name == L"Menu") {
+    FHasMenu = true;
+    r.Reference(v, [this, &r, line = v.line](TComponent* c) {
+      FMenu = dynamic_cast<TMainMenu*>(c);
+      if (!FMenu) r.Fail(line, L"'" + c->Name + L"' is not a main menu");
+    });
+  }
   else if (name == L"FormStyle")
     FFormStyle = r.Choice<TFormStyle>(v, {{L"fsNormal", fsNormal}, {L"fsStayOnTop", fsStayOnTop}}, L"form style");
   else if (name == L"BorderStyle")
@@ -271,7 +287,7 @@ LRESULT TCustomForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE:
       // The status line keeps to the bottom edge.
       for (TControl* c : FControls)
-        if (dynamic_cast<TStatusBar*>(c) && c->Handle()) SendMessageW(c->Handle(), WM_SIZE, 0, 0);
+        if (dynamic_cast<TStatusBar*>(c) && c->HandleAllocated()) SendMessageW(c->Handle(), WM_SIZE, 0, 0);
       break;
     case WM_SYSCOMMAND:
       if ((wp & 0xFFF0) == SC_MINIMIZE && Application->MainForm() == this) {
@@ -311,11 +327,20 @@ TApplication::~TApplication() {
   if (FToolTip) DestroyWindow(FToolTip);
   for (auto& [control, tip] : FOwnToolTips) DestroyWindow(tip);
   if (FHandle) DestroyWindow(FHandle);
-  if (FComInitialized) CoUninitialize();
+  if (FComInitialized) {
+    auto uninitialize = reinterpret_cast<decltype(&CoUninitialize)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ole32.dll"), "CoUninitialize")));
+    if (uninitialize) uninitialize();
+  }
 }
 
-void TApplication::Initialize() {
-  if (!FComInitialized) FComInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+void TApplication::Initialize() { FComWanted = true; }
+
+void TApplication::ComNeeded() {
+  if (!FComWanted || FComInitialized) return;
+  auto initialize = reinterpret_cast<decltype(&CoInitializeEx)>(
+      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"ole32.dll"), "CoInitializeEx")));
+  FComInitialized = initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
 }
 
 String TApplication::ExeName() const {
@@ -406,6 +431,15 @@ bool AnswerMnemonic(HWND root, HWND from, wchar_t letter) {
 }  // namespace
 
 void TApplication::DispatchMsg(MSG& msg) {
+  if (msg.message == WM_MOUSEMOVE && !FPendingToolTips.empty()) {
+    // The first move over the program makes the tooltips; they see this move too.
+    std::vector<TControl*> made = FPendingToolTips;
+    MakeToolTips();
+    std::vector<HWND> tips;
+    for (TControl* c : made)
+      if (HWND tip = ToolTipOf(c); tip && std::find(tips.begin(), tips.end(), tip) == tips.end()) tips.push_back(tip);
+    for (HWND tip : tips) SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+  }
   if (msg.message == WM_SYSCHAR && msg.hwnd) {
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     if (root && dynamic_cast<TCustomForm*>(TControl::FromHandle(root))) {
@@ -526,6 +560,7 @@ void TApplication::MouseOver(TControl* control) {
 
 void TApplication::ControlGone(TControl* control) {
   if (FMouseControl == control) FMouseControl = nullptr;
+  FPendingToolTips.erase(std::remove(FPendingToolTips.begin(), FPendingToolTips.end(), control), FPendingToolTips.end());
   auto own = FOwnToolTips.find(control);
   if (own != FOwnToolTips.end()) {
     DestroyWindow(own->second);
@@ -533,7 +568,15 @@ void TApplication::ControlGone(TControl* control) {
   }
 }
 
-void TApplication::AddToolTip(TControl* control) {
+void TApplication::AddToolTip(TControl* control) { FPendingToolTips.push_back(control); }
+
+void TApplication::MakeToolTips() {
+  std::vector<TControl*> pending;
+  pending.swap(FPendingToolTips);
+  for (TControl* c : pending) MakeToolTip(c);
+}
+
+void TApplication::MakeToolTip(TControl* control) {
   HWND host = control->IsGraphic() ? (control->Parent() ? control->Parent()->Handle() : nullptr) : control->Handle();
   if (!host) return;
   auto make = [this] {
@@ -567,6 +610,7 @@ void TApplication::AddToolTip(TControl* control) {
 }
 
 HWND TApplication::ToolTipOf(TControl* control) const {
+  if (!FPendingToolTips.empty()) const_cast<TApplication*>(this)->MakeToolTips();
   auto own = FOwnToolTips.find(control);
   if (own != FOwnToolTips.end()) return own->second;
   return control->ShowHint() && !control->Hint().empty() ? FToolTip : nullptr;

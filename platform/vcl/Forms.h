@@ -58,6 +58,7 @@ class TCustomForm : public TWinControl {
   bool FIconSystemMenu = true, FIconMinimize = true, FIconMaximize = true;
   int FClientWidth = 0, FClientHeight = 0;
   TMainMenu* FMenu = nullptr;
+  bool FHasMenu = false;  // the stored form names a menu
   String FIconResource;
   bool FModal = false;
   bool FShownOnce = false;
@@ -73,8 +74,10 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  // Initialises COM for the main thread (single-threaded apartment).
+  // COM for the main thread (single-threaded apartment): initialised at its
+  // first use (ComNeeded), so that its libraries are not loaded at start.
   void Initialize();
+  void ComNeeded();
   // Creates a form: the reference is set before the form is built; the first
   // form made becomes the main form.
   template <class T>
@@ -117,7 +120,9 @@ class TApplication : public TComponent {
   void SetHint(const String& hint);
   TNotifyEvent OnHint;
   void MouseOver(TControl* control);
-  // Shows the control's hint as a tooltip while the pointer rests on it.
+  // Shows the control's hint as a tooltip while the pointer rests on it. The
+  // tooltip windows are made when the pointer first moves over a window of
+  // the program (or ToolTipOf asks), not at start.
   void AddToolTip(TControl* control);
   // The tooltip window that shows the control's hint (null when none does).
   HWND ToolTipOf(TControl* control) const;
@@ -129,13 +134,16 @@ class TApplication : public TComponent {
 
  private:
   void FormCreated(TCustomForm* f);
+  void MakeToolTips();
+  void MakeToolTip(TControl* control);
+  std::vector<TControl*> FPendingToolTips;
   static LRESULT CALLBACK AppWndProc(HWND, UINT, WPARAM, LPARAM);
   HWND FHandle = nullptr;
   HWND FToolTip = nullptr;  // shared by the controls with the system's colours
   std::map<TControl*, HWND> FOwnToolTips;  // controls with a colour of their own
   TCustomForm* FMainForm = nullptr;
   bool FTerminated = false;
-  bool FComInitialized = false;
+  bool FComWanted = false, FComInitialized = false;
   String FHint;
   TControl* FMouseControl = nullptr;
 };

@@ -16,12 +16,67 @@ void TPicture::Clear() {
   if (FBitmap) DeleteObject(FBitmap);
   FBitmap = nullptr;
   FWidth = FHeight = 0;
+  FPending = nullptr;
+  FPendingSize = 0;
 }
 
+namespace {
+unsigned Big16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
+
+// The size a JPEG file states in its frame header; false when none is found.
+bool JpegSize(const unsigned char* p, size_t n, int& width, int& height) {
+  size_t i = 2;
+  while (i + 4 <= n) {
+    if (p[i] != 0xFF) return false;
+    unsigned char marker = p[i + 1];
+    if (marker == 0xFF) { ++i; continue; }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9)) { i += 2; continue; }
+    unsigned length = Big16(p + i + 2);
+    bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame && i + 9 <= n) {
+      height = static_cast<int>(Big16(p + i + 5));
+      width = static_cast<int>(Big16(p + i + 7));
+      return width > 0 && height > 0;
+    }
+    i += 2 + length;
+  }
+  return false;
+}
+}  // namespace
+
 void TPicture::LoadFromResource(const String& name) {
-  std::string data = LoadResourceText(name);
-  if (data.empty()) throw Exception(L"No picture '" + name + L"' in the program");
-  LoadFromData(data);
+  Clear();
+  HRSRC res = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+  const char* data = res ? static_cast<const char*>(LockResource(LoadResource(nullptr, res))) : nullptr;
+  size_t size = res ? SizeofResource(nullptr, res) : 0;
+  if (!data || size == 0) throw Exception(L"No picture '" + name + L"' in the program");
+  auto* p = reinterpret_cast<const unsigned char*>(data);
+  int width = 0, height = 0;
+  bool jpeg = size > 2 && p[0] == 0xFF && p[1] == 0xD8;
+  if (jpeg) {
+    if (!JpegSize(p, size, width, height)) throw Exception(L"JPEG error: the picture cannot be decoded");
+  } else if (size >= sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) && p[0] == 'B' && p[1] == 'M') {
+    auto* info = reinterpret_cast<const BITMAPINFOHEADER*>(data + sizeof(BITMAPFILEHEADER));
+    width = info->biWidth;
+    height = std::abs(info->biHeight);
+  } else {
+    // Anything else is decoded now, for its error.
+    LoadFromData(std::string(data, size));
+    return;
+  }
+  FPending = data;
+  FPendingSize = size;
+  FWidth = width;
+  FHeight = height;
+  FJpeg = jpeg;
+}
+
+void TPicture::Decode() const {
+  if (!FPending) return;
+  auto* self = const_cast<TPicture*>(this);
+  std::string data(FPending, FPendingSize);
+  self->FPending = nullptr;
+  self->LoadFromData(data);
 }
 
 void TPicture::LoadFromData(const std::string& data) {
@@ -122,11 +177,13 @@ void TPicture::LoadBmp(const std::string& data) {
 }
 
 void TPicture::Draw(HDC dc, int x, int y, bool transparent) const {
+  Decode();
   if (!FBitmap) return;
   HDC mem = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(mem, FBitmap);
   if (transparent)
-    TransparentBlt(dc, x, y, FWidth, FHeight, mem, 0, 0, FWidth, FHeight, FCorner);
+    // gdi32's own: the program needs no msimg32 at start.
+    GdiTransparentBlt(dc, x, y, FWidth, FHeight, mem, 0, 0, FWidth, FHeight, FCorner);
   else
     BitBlt(dc, x, y, FWidth, FHeight, mem, 0, 0, SRCCOPY);
   SelectObject(mem, old);

@@ -141,5 +141,7 @@ void TMainMenu::MenuSelect(UINT item, UINT flags, HMENU menu) {
 
 void TMainMenu::Changed() {
   if (auto* form = dynamic_cast<TControl*>(Owner()))
-    if (form->Handle() && GetMenu(form->Handle()) == FHandle) DrawMenuBar(form->Handle());
+    // A hidden window draws its menu bar when it shows.
+    if (form->HandleAllocated() && IsWindowVisible(form->Handle()) && GetMenu(form->Handle()) == FHandle)
+      DrawMenuBar(form->Handle());
 }

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "Forms.h"
+
 namespace {
 TShellOpenHook& Hook() {
   static TShellOpenHook hook;
@@ -15,7 +17,11 @@ void ShellOpen(const String& address) {
     Hook()(address);
     return;
   }
-  ShellExecuteW(nullptr, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // The shell's library is loaded at the first link opened, not at start.
+  Application->ComNeeded();
+  static const auto shellExecute = reinterpret_cast<decltype(&ShellExecuteW)>(
+      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"shell32.dll"), "ShellExecuteW")));
+  if (shellExecute) shellExecute(nullptr, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 TShellOpenHook SetShellOpenHook(TShellOpenHook hook) {

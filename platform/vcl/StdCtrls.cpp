@@ -29,8 +29,8 @@ void TLabel::CreateHandle() {
   else if (FAlignment == taRightJustify) style |= SS_RIGHT;
   else style |= FWordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
   if (!FShowAccelChar) style |= SS_NOPREFIX;
+  AdjustSize();  // measured first: the window is made at its final size
   CreateChildWindow(L"STATIC", style, 0, FText);
-  AdjustSize();
 }
 
 void TLabel::FontChanged() {
@@ -46,8 +46,9 @@ UINT TLabel::TextFormat() const {
   return flags;
 }
 
+// Measured on the screen while the label has no window yet.
 void TLabel::AdjustSize() {
-  if (!FAutoSize || !FHandle) return;
+  if (!FAutoSize) return;
   HDC dc = GetDC(FHandle);
   HGDIOBJ old = SelectObject(dc, Font().Handle());
   RECT r{0, 0, FWordWrap ? FWidth : 0, 0};
@@ -86,7 +87,7 @@ LRESULT TLabel::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void TLabel::SetText(const String& text) {
-  if (FTransparent && FHandle && FParent && FParent->Handle()) {
+  if (FTransparent && FHandle && FParent && FParent->HandleAllocated()) {
     RECT r = BoundsRect();
     InvalidateRect(FParent->Handle(), &r, TRUE);
   }
@@ -224,13 +225,13 @@ bool TCheckBox::SetProperty(TReader& r, const String& name, const TValue& v) {
 
 void TComboBoxStrings::Add(const String& s) {
   TStrings::Add(s);
-  if (FBox->Handle()) SendMessageW(FBox->Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
+  if (FBox->HandleAllocated()) SendMessageW(FBox->Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
 }
 
 void TComboBoxStrings::Clear() {
   TStrings::Clear();
   FBox->FItemIndex = -1;
-  if (!FBox->Handle()) return;
+  if (!FBox->HandleAllocated()) return;
   String shown = FBox->Text();
   FBox->FSettingText = true;
   SendMessageW(FBox->Handle(), CB_RESETCONTENT, 0, 0);
@@ -260,10 +261,15 @@ void TComboBox::CreateHandle() {
   FHeight = height;
   SetItemHeight(FItemHeight);
   for (const String& s : Items->Items()) SendMessageW(FHandle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
+  // The entry chosen and the text written before the window came.
+  FSettingText = true;
+  if (FItemIndex >= 0) SendMessageW(FHandle, CB_SETCURSEL, FItemIndex, 0);
+  FSettingText = false;
   SetEditText(FText);
 }
 
 void TComboBox::SetEditText(const String& text) {
+  FText = text;
   FSettingText = true;
   if (HWND edit = EditHandle()) SetWindowTextW(edit, text.c_str());
   FSettingText = false;
@@ -271,10 +277,7 @@ void TComboBox::SetEditText(const String& text) {
 
 String TComboBox::Text() const { return FHandle ? TControl::Text() : FText; }
 
-void TComboBox::SetText(const String& text) {
-  FText = text;
-  SetEditText(text);
-}
+void TComboBox::SetText(const String& text) { SetEditText(text); }
 
 // The height of the list's entries: CB_SETITEMHEIGHT for the list part (0);
 // where the combo box refuses it for a list it draws itself (Wine does), the
@@ -331,7 +334,6 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {}
 
 void TGroupBox::CreateHandle() {
   CreateChildWindow(L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, FText);
-  CreateChildHandles();
 }
 
 LRESULT TGroupBox::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -385,6 +387,7 @@ void TRadioGroup::ArrangeButtons() {
 }
 
 HWND TRadioGroup::ButtonHandle(int index) const {
+  Handle();  // the buttons come with the group's window
   return index >= 0 && index < static_cast<int>(FButtons.size()) ? FButtons[index] : nullptr;
 }
 

@@ -54,6 +54,12 @@ void TLabel::AdjustSize() {
   RECT r{0, 0, FWordWrap ? FWidth : 0, 0};
   String text = FText.empty() ? String(L" ") : FText;
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, TextFormat() | DT_CALCRECT);
+  // The caption is measured by the advance of its letters; a last letter
+  // that draws past its advance (a negative C width: "." and ":" in some
+  // fonts) would be cut by the label's own window, so leave room for it.
+  ABC last{};
+  if (!FWordWrap && !FText.empty() && GetCharABCWidthsW(dc, FText.back(), FText.back(), &last) && last.abcC < 0)
+    r.right -= last.abcC;
   SelectObject(dc, old);
   ReleaseDC(FHandle, dc);
   int w = FWordWrap ? FWidth : r.right;

@@ -334,7 +334,10 @@ TApplication::~TApplication() {
   }
 }
 
-void TApplication::Initialize() { FComWanted = true; }
+void TApplication::Initialize() {
+  FComWanted = true;
+  ComNeeded();
+}
 
 void TApplication::ComNeeded() {
   if (!FComWanted || FComInitialized) return;

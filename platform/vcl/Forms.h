@@ -74,8 +74,10 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  // COM for the main thread (single-threaded apartment): initialised at its
-  // first use (ComNeeded), so that its libraries are not loaded at start.
+  // COM for the main thread (single-threaded apartment): initialised by the
+  // initialisation step, before the first window. Its library is loaded then
+  // by name, so the program imports no COM library; ComNeeded makes sure of
+  // it where COM is used.
   void Initialize();
   void ComNeeded();
   // Creates a form: the reference is set before the form is built; the first

@@ -2,11 +2,10 @@
 // rods (abcPage31). Every change of the size list's text resets the input
 // and empties the result; Clear selects the placeholder entry from code; a
 // mode change clears, then swaps the labels.
-#include "RoundSquarePages.h"
+#include "ProductPage.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;
-using roundsquare::TNoEntry;
 
 VK_PUBLISHED(TForm5,
   VK_FIELD(RadioGroup29), VK_FIELD(Label164), VK_FIELD(ComboBox38), VK_FIELD(Label165), VK_FIELD(Label166),
@@ -41,7 +40,7 @@ void TForm5::ComboBox38Change(TObject*) {
 }
 
 void TForm5::Button59Click(TObject*) {
-  roundsquare::Calculate(RadioGroup29->ItemIndex(), kSquareRods, ComboBox38->ItemIndex(), TNoEntry::WriteNothing,
+  CalculateOrPlaceholder(RadioGroup29->ItemIndex(), kSquareRods, ComboBox38->ItemIndex(), TNoEntry::WriteNothing,
                          Edit58, Edit59);
 }
 
@@ -68,7 +67,7 @@ void TForm5::ComboBox39Change(TObject*) {
 }
 
 void TForm5::Button61Click(TObject*) {
-  roundsquare::Calculate(RadioGroup30->ItemIndex(), kRoundRods, ComboBox39->ItemIndex(), TNoEntry::WriteNothing,
+  CalculateOrPlaceholder(RadioGroup30->ItemIndex(), kRoundRods, ComboBox39->ItemIndex(), TNoEntry::WriteNothing,
                          Edit60, Edit61);
 }
 

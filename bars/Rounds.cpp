@@ -1,11 +1,10 @@
 // The rounds page (abcPage24): mass of a length of round bar, or the length
 // of a mass. Its size list has no handler; Clear writes the placeholder text
 // and keeps the chosen size; a mode change clears, then swaps the labels.
-#include "RoundSquarePages.h"
+#include "ProductPage.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;
-using roundsquare::TNoEntry;
 
 VK_PUBLISHED(TForm5,
   VK_FIELD(RadioGroup24), VK_FIELD(Label124), VK_FIELD(ComboBox30), VK_FIELD(Label129), VK_FIELD(Edit45),
@@ -139,7 +138,7 @@ void TForm5::RadioGroup24Click(TObject*) {
 }
 
 void TForm5::Button47Click(TObject*) {
-  roundsquare::Calculate(RadioGroup24->ItemIndex(), kRounds, ComboBox30->ItemIndex(), TNoEntry::WriteNothing, Edit45,
+  CalculateOrPlaceholder(RadioGroup24->ItemIndex(), kRounds, ComboBox30->ItemIndex(), TNoEntry::WriteNothing, Edit45,
                          Edit46);
 }
 

@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "RoundSquarePages.h"
+#include "ProductPage.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;
-using roundsquare::TNoEntry;
 
 VK_PUBLISHED(TForm5,
   VK_FIELD(RadioGroup25), VK_FIELD(Label125), VK_FIELD(ComboBox31), VK_FIELD(Label130), VK_FIELD(Edit47),
@@ -201,7 +200,7 @@ void TForm5::RadioGroup25Click(TObject*) {
 }
 
 void TForm5::Button49Click(TObject*) {
-  roundsquare::Calculate(RadioGroup25->ItemIndex(), kOrdinarySquares, ComboBox31->ItemIndex(),
+  CalculateOrPlaceholder(RadioGroup25->ItemIndex(), kOrdinarySquares, ComboBox31->ItemIndex(),
                          TNoEntry::WritePlaceholder, Edit47, Edit48);
 }
 
@@ -228,7 +227,7 @@ void TForm5::RadioGroup26Click(TObject*) {
 }
 
 void TForm5::Button54Click(TObject*) {
-  roundsquare::Calculate(RadioGroup26->ItemIndex(), kCalibratedSquares, ComboBox34->ItemIndex(),
+  CalculateOrPlaceholder(RadioGroup26->ItemIndex(), kCalibratedSquares, ComboBox34->ItemIndex(),
                          TNoEntry::WritePlaceholder, Edit53, Edit52);
 }
 

@@ -3,7 +3,6 @@
 // their factors and in the lentil page's Result field, which is editable.
 // Mode 0 turns an area into a mass, mode 1 a mass into an area.
 #include "ProductPage.h"
-#include "Numbers.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;
@@ -50,21 +49,11 @@ constexpr TModeCaptions kMassByArea[2] = {
     {L"Масса:", L"килограммы", L"Площадь:", L"кв.метры"},
 };
 
-// One mode's branch of the Calculate button: the placeholder entry writes
-// its text, a thickness writes input x factor, no entry chosen writes nothing.
-void CalculateSheet(std::span<const TSizeFactors> table, int mode, int thickness, TEdit* input, TEdit* result) {
-  if (thickness == 0) {
-    result->SetText(kPlaceholder);
-  } else if (const TSizeFactors* size = SizeAt(table, thickness)) {
-    long double factor = mode == 0 ? size->mass : size->inverse;
-    result->SetText(FloatToStr(FloatMul(StrToFloat(input->Text()), factor)));
-  }
-}
-
+// The Calculate button: the placeholder entry writes its text, a thickness
+// writes input x factor, no entry chosen writes nothing.
 void Calculate(std::span<const TSizeFactors> table, TRadioGroup* mode, TComboBox* thickness, TEdit* input,
                TEdit* result) {
-  if (mode->ItemIndex() == 0) CalculateSheet(table, 0, thickness->ItemIndex(), input, result);
-  if (mode->ItemIndex() == 1) CalculateSheet(table, 1, thickness->ItemIndex(), input, result);
+  CalculateOrPlaceholder(mode->ItemIndex(), table, thickness->ItemIndex(), TNoEntry::WriteNothing, input, result);
 }
 
 void Clear(TComboBox* thickness, TEdit* input, TEdit* result) {

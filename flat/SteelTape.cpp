@@ -3,7 +3,6 @@
 // into the lists and locks the Calculate button until the page is cleared;
 // the Input field empties itself whenever it takes the focus.
 #include "ProductPage.h"
-#include "Numbers.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;
@@ -87,7 +86,7 @@ void TForm5::Button78Click(TObject*) {
       Edit76->SetText(kNoChoice);
     } else if (j >= 1 && j <= kThicknessesOf[k - 1]->count) {
       const TSizeFactors& cell = kTapeCells[k - 1][j - 1];
-      Edit76->SetText(FloatToStr(FloatMul(StrToFloat(Edit77->Text()), mode == 0 ? cell.mass : cell.inverse)));
+      WriteProduct(mode == 0 ? cell.mass : cell.inverse, Edit77, Edit76);
     }
   }
 }

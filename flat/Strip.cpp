@@ -4,7 +4,6 @@
 // dialog before "Нет выбора" is written.
 #include "ProductPage.h"
 #include "Dialogs.h"
-#include "Numbers.h"
 #include "VesokatMainFrm.h"
 
 using namespace productpage;
@@ -80,11 +79,11 @@ void TForm5::Button17Click(TObject*) {
   // Mass by length: a thickness outside the width's list writes nothing.
   if (RadioGroup9->ItemIndex() == 0) {
     if (t == 0) Edit16->SetText(kNoChoice);
-    else if (cell) Edit16->SetText(FloatToStr(FloatMul(StrToFloat(Edit15->Text()), cell->mass)));
+    else if (cell) WriteProduct(cell->mass, Edit15, Edit16);
   }
   // Length by mass: anything but a thickness of the width writes "Нет выбора".
   if (RadioGroup9->ItemIndex() == 1) {
-    if (cell) Edit16->SetText(FloatToStr(FloatMul(StrToFloat(Edit15->Text()), cell->inverse)));
+    if (cell) WriteProduct(cell->inverse, Edit15, Edit16);
     else Edit16->SetText(kNoChoice);
   }
 }

@@ -7,7 +7,6 @@
 // its own handlers; only the refill and the product are shared.
 #include <span>
 
-#include "Numbers.h"
 #include "ProductPage.h"
 #include "VesokatMainFrm.h"
 
@@ -64,12 +63,6 @@ void Refill(TComboBox* thickness, const TThicknessRow& row) {
   thickness->Items->Clear();
   thickness->Items->Add(kNoChoice);
   for (const wchar_t* item : row.items) thickness->Items->Add(item);
-}
-
-// The input times the factor into the result; a text that is no number
-// raises EConvertError before anything is written.
-void WriteProduct(long double factor, TEdit* input, TEdit* result) {
-  result->SetText(FloatToStr(FloatMul(StrToFloat(input->Text()), factor)));
 }
 
 // The calculation of the unequal and the bent angle pages: mode 0 with the

@@ -19,19 +19,32 @@ void SwapLabels(const TModeCaptions (&modes)[2], int mode, TLabel* input, TLabel
   resultUnit->SetCaption(c.resultUnit);
 }
 
+void WriteProduct(long double factor, TEdit* input, TEdit* result) {
+  result->SetText(FloatToStr(FloatMul(StrToFloat(input->Text()), factor)));
+}
+
 namespace {
-void WriteProduct(const long double* factor, TEdit* input, TEdit* result) {
-  if (!factor) {
-    result->SetText(kNoChoice);
-    return;
-  }
-  result->SetText(FloatToStr(FloatMul(StrToFloat(input->Text()), *factor)));
+void WriteOrNoChoice(const long double* factor, TEdit* input, TEdit* result) {
+  if (factor) WriteProduct(*factor, input, result);
+  else result->SetText(kNoChoice);
+}
+
+void WriteOrPlaceholder(long double TSizeFactors::*factor, std::span<const TSizeFactors> table, int index,
+                        TNoEntry noEntry, TEdit* input, TEdit* result) {
+  if (const TSizeFactors* size = SizeAt(table, index)) WriteProduct(size->*factor, input, result);
+  else if (index == 0 || noEntry == TNoEntry::WritePlaceholder) result->SetText(kPlaceholder);
 }
 }  // namespace
 
 void Calculate(int mode, const TSizeFactors* size, TEdit* input, TEdit* result) {
-  if (mode == 0) WriteProduct(size ? &size->mass : nullptr, input, result);
-  if (mode == 1) WriteProduct(size ? &size->inverse : nullptr, input, result);
+  if (mode == 0) WriteOrNoChoice(size ? &size->mass : nullptr, input, result);
+  if (mode == 1) WriteOrNoChoice(size ? &size->inverse : nullptr, input, result);
+}
+
+void CalculateOrPlaceholder(int mode, std::span<const TSizeFactors> table, int index, TNoEntry noEntry, TEdit* input,
+                            TEdit* result) {
+  if (mode == 0) WriteOrPlaceholder(&TSizeFactors::mass, table, index, noEntry, input, result);
+  if (mode == 1) WriteOrPlaceholder(&TSizeFactors::inverse, table, index, noEntry, input, result);
 }
 
 }  // namespace productpage

@@ -50,4 +50,20 @@ void SwapLabels(const TModeCaptions (&modes)[2], int mode, TLabel* input, TLabel
 // is no number raises EConvertError before anything is written.
 void Calculate(int mode, const TSizeFactors* size, TEdit* input, TEdit* result);
 
+// Writes the input times `factor` into the result; a text that is no number
+// raises EConvertError before anything is written.
+void WriteProduct(long double factor, TEdit* input, TEdit* result);
+
+// What a Calculate button of the pages that tell the placeholder entry
+// (index 0) from no entry chosen (-1) writes when no entry is chosen: the
+// placeholder's text, or nothing at all (the Result field keeps its text).
+enum class TNoEntry { WritePlaceholder, WriteNothing };
+
+// Mode 0 multiplies the input by the mass factor of Size list entry `index`,
+// then, as a separate test, mode 1 by its inverse factor. The placeholder
+// entry writes kPlaceholder and leaves the input unread; no entry (or an
+// index past the table) does what `noEntry` says.
+void CalculateOrPlaceholder(int mode, std::span<const TSizeFactors> table, int index, TNoEntry noEntry, TEdit* input,
+                            TEdit* result);
+
 }  // namespace productpage

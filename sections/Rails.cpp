@@ -5,7 +5,6 @@
 // entry, sets the input to "1" and empties the result (each page in its own
 // order); Calculate multiplies the input by the chosen type's factor, writes
 // "Не выбрано" for the placeholder entry and nothing when no entry is chosen.
-#include "Numbers.h"
 #include "ProductPage.h"
 #include "VesokatMainFrm.h"
 
@@ -50,23 +49,10 @@ constexpr TSizeFactors kCraneRails[] = {
     {141.7L, 0.00706L},  // 5 "КР140"
 };
 
-// One mode of a rail page's calculation: the placeholder entry writes its own
-// text, a type writes the input times its factor, no entry chosen writes
-// nothing. The input is read only when a factor applies, and a text that is
-// no number raises EConvertError before anything is written.
-void WriteRailResult(long double TSizeFactors::*factor, std::span<const TSizeFactors> table, int index, TEdit* input,
-                     TEdit* result) {
-  if (index == 0) {
-    result->SetText(kPlaceholder);
-  } else if (const TSizeFactors* size = SizeAt(table, index)) {
-    result->SetText(FloatToStr(FloatMul(StrToFloat(input->Text()), size->*factor)));
-  }
-}
-
-// Mode 0 by the mass factor, then, as a separate test, mode 1 by the inverse.
+// A rail page's calculation: the placeholder entry writes its own text, a
+// type writes the input times its factor, no entry chosen writes nothing.
 void CalculateRail(int mode, std::span<const TSizeFactors> table, int index, TEdit* input, TEdit* result) {
-  if (mode == 0) WriteRailResult(&TSizeFactors::mass, table, index, input, result);
-  if (mode == 1) WriteRailResult(&TSizeFactors::inverse, table, index, input, result);
+  CalculateOrPlaceholder(mode, table, index, TNoEntry::WriteNothing, input, result);
 }
 
 }  // namespace

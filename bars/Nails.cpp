@@ -105,9 +105,7 @@ void TForm5::ComboBox35Change(TObject*) {
   Button57->Click();
   const TNailDiameter* d = DiameterAt(ComboBox35->ItemIndex());
   if (!d) return;  // the length list keeps the entries of its last refill
-  ComboBox36->Items->Clear();
-  ComboBox36->Items->Add(kNoChoice);
-  for (size_t j = 0; j < d->count; ++j) ComboBox36->Items->Add(d->lengths[j]);
+  RefillDependentList(ComboBox36, std::span(d->lengths, d->count));
 }
 
 void TForm5::ComboBox36Change(TObject*) {

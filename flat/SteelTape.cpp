@@ -61,10 +61,8 @@ void TForm5::ComboBox52Change(TObject*) {
   ComboBox53->SetText(kPlaceholder);
   int k = ComboBox52->ItemIndex();
   if (k < 1 || k > kWidths) return;
-  ComboBox53->Items->Clear();
-  ComboBox53->Items->Add(kNoChoice);
   const TThicknessList& list = *kThicknessesOf[k - 1];
-  for (int j = 0; j < list.count; ++j) ComboBox53->Items->Add(list.items[j]);
+  RefillDependentList(ComboBox53, std::span(list.items, static_cast<size_t>(list.count)));
 }
 
 // The width list's placeholder entry warns in either mode. A width with the

@@ -46,10 +46,8 @@ void TForm5::RadioGroup9Click(TObject*) {
 void TForm5::ComboBox8Click(TObject*) {
   for (int w = 0; w <= kWidths; ++w) {
     if (ComboBox8->ItemIndex() != w) continue;
-    ComboBox9->Items->Clear();
-    ComboBox9->Items->Add(kNoChoice);
     int n = w == 0 ? 0 : kStripThicknessCount[w - 1];
-    for (int t = 0; t < n; ++t) ComboBox9->Items->Add(kThicknesses[t]);
+    RefillDependentList(ComboBox9, std::span(kThicknesses, static_cast<size_t>(n)));
   }
 }
 

@@ -92,9 +92,7 @@ void TForm5::RadioGroup37Click(TObject*) {
   Label230->SetVisible(socket);
   Label231->SetVisible(socket);
   if (socket) Label231->SetCaption(kNoDiameter);
-  ComboBox50->Items->Clear();
-  ComboBox50->Items->Add(kNoChoice);
-  for (const TCastIronBore& b : kind->bores) ComboBox50->Items->Add(b.bore);
+  RefillDependentList(ComboBox50, kind->bores, [](const TCastIronBore& b) { return b.bore; });
 }
 
 void TForm5::ComboBox50Change(TObject*) {

@@ -8,9 +8,7 @@ const TPipeRow* RowAt(std::span<const TPipeRow> rows, int index) {
 }
 
 void FillWalls(TComboBox* list, const TPipeRow& row) {
-  list->Items->Clear();
-  list->Items->Add(productpage::kNoChoice);
-  for (const TPipeWall& w : row.walls) list->Items->Add(w.text);
+  productpage::RefillDependentList(list, row.walls, [](const TPipeWall& w) { return w.text; });
 }
 
 void CalculateByWall(int mode, const TPipeRow& row, int wall, TEdit* input, TEdit* result) {

@@ -73,10 +73,8 @@ void TForm5::ComboBox44Change(TObject*) {
   ComboBox45->SetItemIndex(0);
   int entry = ComboBox44->ItemIndex();
   if (entry < 0 || entry > seamless::kRowCount) return;  // a typed text: the walls stay
-  ComboBox45->Items->Clear();
-  ComboBox45->Items->Add(kNoChoice);
-  if (const seamless::TSeamlessRow* row = seamless::RowAt(entry))
-    for (const wchar_t* wall : row->walls) ComboBox45->Items->Add(wall);
+  const seamless::TSeamlessRow* row = seamless::RowAt(entry);
+  RefillDependentList(ComboBox45, row ? row->walls : std::span<const wchar_t* const>{});
 }
 
 void TForm5::ComboBox45Change(TObject*) {

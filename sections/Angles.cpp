@@ -60,9 +60,7 @@ const long double* FactorAt(std::span<const long double> factors, int t) {
 // Empties the thickness list, which keeps its shown text and selects
 // nothing, and fills it with "Нет выбора" and the row's thicknesses.
 void Refill(TComboBox* thickness, const TThicknessRow& row) {
-  thickness->Items->Clear();
-  thickness->Items->Add(kNoChoice);
-  for (const wchar_t* item : row.items) thickness->Items->Add(item);
+  RefillDependentList(thickness, row.items);
 }
 
 // The calculation of the unequal and the bent angle pages: mode 0 with the

@@ -39,6 +39,19 @@ inline constexpr TModeCaptions kMassByLength[2] = {
     {L"Масса:", L"килограммы", L"Длина:", L"метры"},
 };
 
+// A dependent size list refilled: emptied (it keeps its shown text and
+// selects nothing), then "Нет выбора" and the texts of `items` in order;
+// `text` gives an item's text where the items are not texts themselves.
+template <class Items, class Text>
+void RefillDependentList(TComboBox* list, const Items& items, Text text) {
+  list->Items->Clear();
+  list->Items->Add(kNoChoice);
+  for (const auto& item : items) list->Items->Add(text(item));
+}
+inline void RefillDependentList(TComboBox* list, std::span<const wchar_t* const> items) {
+  RefillDependentList(list, items, [](const wchar_t* item) { return item; });
+}
+
 // The label swap: writes the captions of mode `mode` in the order input
 // caption, input unit, result caption, result unit.
 void SwapLabels(const TModeCaptions (&modes)[2], int mode, TLabel* input, TLabel* inputUnit, TLabel* result,

@@ -1,11 +1,42 @@
 #include "ComCtrls.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
+
+#include <algorithm>
 
 #include "FormReader.h"
 #include "Forms.h"
 
 VK_REGISTER_CLASS(TStatusBar)
+
+namespace {
+// The status line is drawn by the layer itself, so that the program needs no
+// common controls library to show its main window; its window class keeps the
+// system's name for a status window, as tools that look for one expect.
+const wchar_t kStatusClass[] = L"msctls_statusbar32";
+
+const wchar_t* StatusWindowClass() {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = ControlWindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kStatusClass;
+    RegisterClassExW(&wc);
+    registered = true;
+  }
+  return kStatusClass;
+}
+
+const int kTextIndent = 3;  // left of the text, inside its pane
+const int kTextPadding = 9;  // above and below the text together
+const int kPaneTop = 2;  // the pane of the text, inside the line
+}  // namespace
 
 TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner) {}
 
@@ -14,17 +45,76 @@ TStatusBar::~TStatusBar() {
 }
 
 void TStatusBar::CreateHandle() {
-  CreateChildWindow(STATUSCLASSNAMEW, CCS_BOTTOM, 0);
-  int parts[1] = {-1};
-  SendMessageW(FHandle, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(parts));
-  SendMessageW(FHandle, SB_SETMINHEIGHT, FHeight, 0);
-  SendMessageW(FHandle, WM_SIZE, 0, 0);
+  CreateOwnWindow(WS_CHILD | WS_CLIPSIBLINGS | CCS_BOTTOM, 0, FParent->Handle(), FSimpleText, StatusWindowClass());
+  PlaceAtBottom();
+}
+
+int TStatusBar::LineHeight() const {
+  HDC dc = GetDC(FHandle);
+  HGDIOBJ old = SelectObject(dc, Font().Handle());
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(FHandle, dc);
+  return std::max(FHeight, static_cast<int>(tm.tmHeight) + kTextPadding);
+}
+
+void TStatusBar::PlaceAtBottom() {
+  if (!FHandle) return;
+  RECT parent;
+  GetClientRect(GetParent(FHandle), &parent);
+  int height = LineHeight();
+  RECT now;
+  GetWindowRect(FHandle, &now);
+  MapWindowPoints(nullptr, GetParent(FHandle), reinterpret_cast<POINT*>(&now), 2);
+  RECT want{0, parent.bottom - height, parent.right, parent.bottom};
+  if (!EqualRect(&now, &want))
+    SetWindowPos(FHandle, nullptr, want.left, want.top, want.right - want.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TStatusBar::SetSimpleText(const String& text) {
   if (text == FSimpleText) return;
   FSimpleText = text;
-  if (FHandle) SendMessageW(FHandle, SB_SETTEXTW, 0 | SBT_NOBORDERS, reinterpret_cast<LPARAM>(FSimpleText.c_str()));
+  if (FHandle) {
+    SetWindowTextW(FHandle, FSimpleText.c_str());
+    InvalidateRect(FHandle, nullptr, TRUE);
+  }
+}
+
+void TStatusBar::Paint(HDC dc) {
+  RECT r;
+  GetClientRect(FHandle, &r);
+  RECT pane{r.left, r.top + kPaneTop, r.right, r.bottom};
+  HTHEME theme = IsAppThemed() ? OpenThemeData(FHandle, L"Status") : nullptr;
+  if (theme) {
+    DrawThemeBackground(theme, dc, 0, 0, &r, nullptr);
+    DrawThemeBackground(theme, dc, SP_PANE, 0, &pane, nullptr);
+    CloseThemeData(theme);
+  } else {
+    FillRect(dc, &r, GetSysColorBrush(COLOR_3DFACE));
+  }
+  if (FSimpleText.empty()) return;
+  r = pane;
+  r.left += kTextIndent;
+  r.bottom -= 1;
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  HGDIOBJ old = SelectObject(dc, Font().Handle());
+  DrawTextW(dc, FSimpleText.c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+}
+
+LRESULT TStatusBar::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_SIZE:
+      // Sent by the form when its client area changes: the line keeps to
+      // the bottom, across the whole width.
+      PlaceAtBottom();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // painted whole by Paint
+  }
+  return TWinControl::WndProc(msg, wp, lp);
 }
 
 void TStatusBar::Loaded() {

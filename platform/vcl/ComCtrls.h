@@ -13,9 +13,14 @@ class TStatusBar : public TWinControl {
   void SetSimpleText(const String& text);
   bool SetProperty(TReader& reader, const String& name, const TValue& value) override;
   void Loaded() override;
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
  protected:
   void CreateHandle() override;
+  void Paint(HDC dc) override;
+  // Its height comes from its font; it stands along the bottom of its form.
+  int LineHeight() const;
+  void PlaceAtBottom();
   String FSimpleText;
   bool FAutoHint = false;
   bool FSimplePanel = true;

@@ -9,10 +9,22 @@
 
 namespace {
 const wchar_t kControlProp[] = L"VkControl";
+
+// A window of the layer's (of its own class, or a system control it
+// subclasses) names its control twice: in a window property, which any code
+// can ask of any window, and in the window's user data, which the window
+// procedure reads for every message at no cost of a call to the window
+// system.
+TControl* ControlOf(HWND wnd) { return reinterpret_cast<TControl*>(GetWindowLongPtrW(wnd, GWLP_USERDATA)); }
+void SetControlOf(HWND wnd, TControl* c) {
+  if (c) SetPropW(wnd, kControlProp, c);
+  else RemovePropW(wnd, kControlProp);
+  SetWindowLongPtrW(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(c));
 }
+}  // namespace
 
 LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* c = static_cast<TControl*>(GetPropW(wnd, kControlProp));
+  TControl* c = ControlOf(wnd);
   if (!c) {
     if (msg == WM_NCCREATE) {
       c = static_cast<TControl*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
@@ -22,7 +34,7 @@ LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   }
   if (msg == WM_NCDESTROY) {
     WNDPROC def = c->FDefProc;
-    RemovePropW(wnd, kControlProp);
+    SetControlOf(wnd, nullptr);
     c->FHandle = nullptr;
     return CallWindowProcW(def, wnd, msg, wp, lp);
   }
@@ -79,7 +91,7 @@ TControl::~TControl() {
   if (FParent) FParent->RemoveControl(this);
   if (FHandle) {
     HWND h = FHandle;
-    RemovePropW(h, kControlProp);
+    SetControlOf(h, nullptr);
     SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FDefProc));
     FHandle = nullptr;
     DestroyWindow(h);
@@ -112,7 +124,7 @@ TCustomForm* TControl::ParentForm() const {
 void TControl::Attach(HWND wnd, WNDPROC defProc) {
   FHandle = wnd;
   FDefProc = defProc;
-  SetPropW(wnd, kControlProp, this);
+  SetControlOf(wnd, this);
 }
 
 HWND TControl::CreateChildWindow(const wchar_t* cls, DWORD style, DWORD exStyle, const String& text) {
@@ -333,7 +345,8 @@ void TWinControl::AddChild(TReader& reader, TComponent* child) {
   // Components without a window (menus, message boxes) belong to the form.
 }
 
-HWND TWinControl::CreateOwnWindow(DWORD style, DWORD exStyle, HWND parent, const String& text) {
+HWND TWinControl::CreateOwnWindow(DWORD style, DWORD exStyle, HWND parent, const String& text,
+                                  const wchar_t* windowClass) {
   if (FVisible) style |= WS_VISIBLE;
   if (!FEnabled) style |= WS_DISABLED;
   HMENU id = nullptr;
@@ -341,8 +354,8 @@ HWND TWinControl::CreateOwnWindow(DWORD style, DWORD exStyle, HWND parent, const
     static int nextId = 30000;
     id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++));
   }
-  HWND h = CreateWindowExW(exStyle, OwnWindowClass(), text.c_str(), style, FLeft, FTop, FWidth, FHeight, parent,
-                           id, GetModuleHandleW(nullptr), this);
+  HWND h = CreateWindowExW(exStyle, windowClass ? windowClass : OwnWindowClass(), text.c_str(), style, FLeft, FTop,
+                           FWidth, FHeight, parent, id, GetModuleHandleW(nullptr), this);
   if (!h) throw Exception(L"Cannot create the window of '" + Name + L"'");
   ApplyFont();
   return h;

@@ -178,8 +178,10 @@ class TWinControl : public TControl {
   void RestackChildren();
 
  protected:
-  // Creates a window of the layer's own class (painted by Paint).
-  HWND CreateOwnWindow(DWORD style, DWORD exStyle, HWND parent, const String& text = L"");
+  // Creates a window of the layer's own class (painted by Paint), or of
+  // `windowClass`, a class whose window procedure is ControlWindowProc.
+  HWND CreateOwnWindow(DWORD style, DWORD exStyle, HWND parent, const String& text = L"",
+                       const wchar_t* windowClass = nullptr);
   void CreateChildHandles();
   TControl* GraphicAt(int x, int y) const;
   std::vector<TControl*> FControls;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <algorithm>
+#include <map>
 #include <objbase.h>
 
 #include "ComCtrls.h"
@@ -33,6 +34,30 @@ String TitleFromExeName(const String& path) {
 }
 
 // ---- TCustomForm ---------------------------------------------------------
+
+namespace {
+// A form with an icon of its own is made of a window class that carries the
+// icon, large and small: the window has it from the start, and the icon is
+// not set (nor the window's frame done again) once the window is made.
+const wchar_t* FormClassWithIcon(const String& resource) {
+  static std::map<String, String> classes;
+  auto known = classes.find(resource);
+  if (known != classes.end()) return known->second.c_str();
+  String name = L"VkForm:" + resource;
+  HINSTANCE module = GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = ControlWindowProc;
+  wc.hInstance = module;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hIcon = static_cast<HICON>(LoadImageW(module, resource.c_str(), IMAGE_ICON, 32, 32, 0));
+  wc.hIconSm = static_cast<HICON>(LoadImageW(module, resource.c_str(), IMAGE_ICON, 16, 16, 0));
+  wc.lpszClassName = name.c_str();
+  RegisterClassExW(&wc);
+  return classes.emplace(resource, name).first->second.c_str();
+}
+}  // namespace
 
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
   FVisible = false;
@@ -91,16 +116,11 @@ void TCustomForm::CreateHandle() {
     FLeft = (GetSystemMetrics(SM_CXSCREEN) - FWidth) / 2;
     FTop = (GetSystemMetrics(SM_CYSCREEN) - FHeight) / 2;
   }
-  CreateOwnWindow(WindowStyle(), WindowExStyle(), Application->Handle(), FText);
+  CreateOwnWindow(WindowStyle(), WindowExStyle(), Application->Handle(), FText,
+                  FIconResource.empty() ? nullptr : FormClassWithIcon(FIconResource));
   FWidth = width;
   FHeight = height;
   FVisible = visible;
-  if (!FIconResource.empty()) {
-    HICON big = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), FIconResource.c_str(), IMAGE_ICON, 32, 32, 0));
-    HICON small = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), FIconResource.c_str(), IMAGE_ICON, 16, 16, 0));
-    if (big) SendMessageW(FHandle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    if (small) SendMessageW(FHandle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-  }
 }
 
 void TCustomForm::PropertiesRead() {
@@ -303,8 +323,6 @@ LRESULT TCustomForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
 // ---- TApplication ----------------------------------------------------------
 
 TApplication::TApplication() : TComponent(nullptr) {
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&icc);
   Title = TitleFromExeName(ExeName());
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
@@ -337,6 +355,15 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   FComWanted = true;
   ComNeeded();
+}
+
+void TApplication::CommonControlsNeeded() {
+  if (FCommonControls) return;
+  FCommonControls = true;
+  auto initialize = reinterpret_cast<decltype(&InitCommonControlsEx)>(
+      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"comctl32.dll"), "InitCommonControlsEx")));
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  if (initialize) initialize(&icc);
 }
 
 void TApplication::ComNeeded() {
@@ -582,6 +609,7 @@ void TApplication::MakeToolTips() {
 void TApplication::MakeToolTip(TControl* control) {
   HWND host = control->IsGraphic() ? (control->Parent() ? control->Parent()->Handle() : nullptr) : control->Handle();
   if (!host) return;
+  CommonControlsNeeded();
   auto make = [this] {
     return CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FHandle, nullptr,

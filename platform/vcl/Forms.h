@@ -80,6 +80,9 @@ class TApplication : public TComponent {
   // it where COM is used.
   void Initialize();
   void ComNeeded();
+  // The common controls (status line, tooltips): their library is loaded by
+  // name when the first of them is made, so the program imports none of it.
+  void CommonControlsNeeded();
   // Creates a form: the reference is set before the form is built; the first
   // form made becomes the main form.
   template <class T>
@@ -145,7 +148,7 @@ class TApplication : public TComponent {
   std::map<TControl*, HWND> FOwnToolTips;  // controls with a colour of their own
   TCustomForm* FMainForm = nullptr;
   bool FTerminated = false;
-  bool FComWanted = false, FComInitialized = false;
+  bool FComWanted = false, FComInitialized = false, FCommonControls = false;
   String FHint;
   TControl* FMouseControl = nullptr;
 };

@@ -1,5 +1,6 @@
 // The main window: start state, the category bar and the page frame, hints,
 // the warning box, the error display and closing.
+#include <algorithm>
 #include <set>
 
 #include "Numbers.h"
@@ -261,6 +262,67 @@ TEST_F(VesokatTest, HintsReachTheStatusLine) {
   EXPECT_EQ(Status(), L"");
   MouseMove(Form5->abcPage10->Handle(), 6, 201);
   EXPECT_EQ(Status(), L"");
+}
+
+// The status line as it shows on the screen: where it stands in the main
+// window, and the columns of its pane where its text put dark pixels.
+struct StatusPicture {
+  RECT place{};  // in the main window's client area
+  int firstInk = -1, lastInk = -1;
+  int inkRows = 0;
+};
+StatusPicture PictureOfTheStatusLine() {
+  HWND line = Form5->StatusBar1->Handle();
+  RedrawWindow(Form5->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  StatusPicture p;
+  GetWindowRect(line, &p.place);
+  MapWindowPoints(nullptr, Form5->Handle(), reinterpret_cast<POINT*>(&p.place), 2);
+  HDC dc = GetDC(line);
+  RECT r;
+  GetClientRect(line, &r);
+  for (int y = 2; y < r.bottom; ++y) {
+    bool ink = false;
+    for (int x = 0; x < r.right - 2; ++x) {
+      COLORREF c = GetPixel(dc, x, y);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) {
+        ink = true;
+        if (p.firstInk < 0 || x < p.firstInk) p.firstInk = x;
+        p.lastInk = std::max(p.lastInk, x);
+      }
+    }
+    p.inkRows += ink;
+  }
+  ReleaseDC(line, dc);
+  return p;
+}
+
+TEST_F(VesokatTest, TheStatusLineStandsAlongTheBottomAndShowsItsText) {
+  RECT client;
+  GetClientRect(Form5->Handle(), &client);
+  StatusPicture empty = PictureOfTheStatusLine();
+  EXPECT_EQ(empty.place.left, 0);
+  EXPECT_EQ(empty.place.right, client.right);
+  EXPECT_EQ(empty.place.bottom, client.bottom);
+  EXPECT_EQ(empty.place.bottom - empty.place.top, 21);  // the stored 19, grown to its font
+  EXPECT_EQ(empty.firstInk, -1);
+
+  Form5->StatusBar1->SetSimpleText(L"Выход из программы");
+  StatusPicture shortText = PictureOfTheStatusLine();
+  EXPECT_EQ(shortText.firstInk, 3);
+  EXPECT_GE(shortText.inkRows, 8);
+  EXPECT_LE(shortText.inkRows, 12);
+  Form5->StatusBar1->SetSimpleText(L"Текущий расчет: Двутавры стальные горячекатанные");
+  StatusPicture longText = PictureOfTheStatusLine();
+  EXPECT_EQ(longText.firstInk, 3);
+  EXPECT_GT(longText.lastInk, shortText.lastInk + 100);
+  EXPECT_EQ(Status(), L"Текущий расчет: Двутавры стальные горячекатанные");
+
+  Form5->StatusBar1->SetSimpleText(L"");
+  EXPECT_EQ(PictureOfTheStatusLine().firstInk, -1);
+  // The line keeps its place when the window's client area is sized anew.
+  SendMessageW(Form5->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+  RECT after = PictureOfTheStatusLine().place;
+  EXPECT_TRUE(EqualRect(&after, &empty.place));
 }
 
 TEST_F(VesokatTest, TheWarningBox) {

@@ -13,9 +13,10 @@ VK_REGISTER_CLASS(TStatusBar)
 
 namespace {
 // The status line is drawn by the layer itself, so that the program needs no
-// common controls library to show its main window; its window class keeps the
-// system's name for a status window, as tools that look for one expect.
-const wchar_t kStatusClass[] = L"msctls_statusbar32";
+// common controls library to show its main window. Its window class has a
+// name of its own: under the system's name for a status window, the system
+// would load that library to make the window.
+const wchar_t kStatusClass[] = L"VkStatusLine";
 
 const wchar_t* StatusWindowClass() {
   static bool registered = false;

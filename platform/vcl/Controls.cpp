@@ -368,6 +368,17 @@ void TWinControl::CreateChildHandles() {
 
 void TWinControl::Loaded() { ArrangeTabOrder(); }
 
+namespace {
+// Puts a window just below `after` among its siblings (HWND_TOP: above them
+// all), unless it stands there already, as windows made one after another
+// in the order of the stored form mostly do.
+void StackAfter(HWND wnd, HWND after) {
+  HWND above = GetWindow(wnd, GW_HWNDPREV);
+  if (after == HWND_TOP ? above == nullptr : above == after) return;
+  SetWindowPos(wnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+}  // namespace
+
 void TWinControl::ArrangeTabOrder() {
   if (!FHandle) return;
   std::vector<TControl*> windowed;
@@ -377,7 +388,7 @@ void TWinControl::ArrangeTabOrder() {
                    [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
   HWND after = HWND_TOP;
   for (TControl* c : windowed) {
-    SetWindowPos(c->FHandle, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    StackAfter(c->FHandle, after);
     after = c->FHandle;
   }
   ClipCoveredPlaces();
@@ -422,7 +433,7 @@ void TWinControl::RestackChildren() {
   tabbed.insert(tabbed.end(), rest.begin(), rest.end());
   HWND after = HWND_TOP;
   for (TControl* c : tabbed) {
-    SetWindowPos(c->FHandle, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    StackAfter(c->FHandle, after);
     after = c->FHandle;
   }
 }

@@ -1,10 +1,17 @@
 #include "FormReader.h"
 
-#include <cwctype>
+#include <climits>
 
 namespace {
 bool IsNameStart(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || c == L'_'; }
-bool IsNameChar(wchar_t c) { return IsNameStart(c) || (c >= L'0' && c <= L'9'); }
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+bool IsNameChar(wchar_t c) { return IsNameStart(c) || IsDigit(c); }
+int HexDigit(wchar_t c) {
+  if (IsDigit(c)) return c - L'0';
+  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+  return -1;
+}
 
 const std::map<String, TColor>& ColorNames() {
   static const std::map<String, TColor> names = {
@@ -45,36 +52,48 @@ void TReader::Tokenize(const std::string& utf8) {
       while (i < n && IsNameChar(t[i])) ++i;
       tok.k = Token::Name;
       tok.s = t.substr(b, i - b);
-    } else if (iswdigit(c) || (c == L'-' && i + 1 < n && iswdigit(t[i + 1]))) {
-      size_t b = i++;
-      while (i < n && iswdigit(t[i])) ++i;
+    } else if (IsDigit(c) || (c == L'-' && i + 1 < n && IsDigit(t[i + 1]))) {
+      bool negative = c == L'-';
+      if (negative) ++i;
+      long long value = 0;
+      for (; i < n && IsDigit(t[i]); ++i) {
+        if (value > (LLONG_MAX - 9) / 10) Fail(line, L"number out of range");
+        value = value * 10 + (t[i] - L'0');
+      }
       tok.k = Token::Int;
-      tok.i = std::stoll(t.substr(b, i - b));
+      tok.i = negative ? -value : value;
     } else if (c == L'$') {
       size_t b = ++i;
-      while (i < n && iswxdigit(t[i])) ++i;
+      long long value = 0;
+      for (int d; i < n && (d = HexDigit(t[i])) >= 0; ++i) {
+        if (value > (LLONG_MAX >> 4)) Fail(line, L"number out of range");
+        value = value * 16 + d;
+      }
       if (i == b) Fail(line, L"bad number");
       tok.k = Token::Int;
-      tok.i = std::stoll(t.substr(b, i - b), nullptr, 16);
+      tok.i = value;
     } else if (c == L'\'' || c == L'#') {
       tok.k = Token::Str;
       while (i < n && (t[i] == L'\'' || t[i] == L'#')) {
         if (t[i] == L'#') {
           size_t b = ++i;
-          while (i < n && iswdigit(t[i])) ++i;
+          unsigned code = 0;
+          for (; i < n && IsDigit(t[i]); ++i)
+            if ((code = code * 10 + (t[i] - L'0')) > 0xFFFF) Fail(line, L"bad character code");
           if (i == b) Fail(line, L"bad character code");
-          tok.s += static_cast<wchar_t>(std::stoi(t.substr(b, i - b)));
+          tok.s += static_cast<wchar_t>(code);
           continue;
         }
         ++i;
         for (;;) {
+          // The run up to the next quote is taken whole.
+          size_t b = i;
+          while (i < n && t[i] != L'\'' && t[i] != L'\n') ++i;
+          tok.s.append(t, b, i - b);
           if (i >= n || t[i] == L'\n') Fail(line, L"unterminated text");
-          if (t[i] == L'\'') {
-            if (i + 1 < n && t[i + 1] == L'\'') { tok.s += L'\''; i += 2; continue; }
-            ++i;
-            break;
-          }
-          tok.s += t[i++];
+          if (i + 1 < n && t[i + 1] == L'\'') { tok.s += L'\''; i += 2; continue; }
+          ++i;
+          break;
         }
       }
     } else if (wcschr(L"=:[]()<>,.", c)) {

@@ -51,13 +51,18 @@ void TStatusBar::CreateHandle() {
 }
 
 int TStatusBar::LineHeight() const {
-  HDC dc = GetDC(FHandle);
-  HGDIOBJ old = SelectObject(dc, Font().Handle());
-  TEXTMETRICW tm{};
-  GetTextMetricsW(dc, &tm);
-  SelectObject(dc, old);
-  ReleaseDC(FHandle, dc);
-  return std::max(FHeight, static_cast<int>(tm.tmHeight) + kTextPadding);
+  HFONT font = Font().Handle();
+  if (font != FMeasuredFont) {  // measured once for each font
+    HDC dc = GetDC(FHandle);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(FHandle, dc);
+    FMeasuredFont = font;
+    FTextHeight = tm.tmHeight;
+  }
+  return std::max(FHeight, FTextHeight + kTextPadding);
 }
 
 void TStatusBar::PlaceAtBottom() {

@@ -24,4 +24,6 @@ class TStatusBar : public TWinControl {
   String FSimpleText;
   bool FAutoHint = false;
   bool FSimplePanel = true;
+  mutable HFONT FMeasuredFont = nullptr;
+  mutable int FTextHeight = 0;
 };

@@ -51,7 +51,7 @@ const wchar_t* FormClassWithIcon(const String& resource) {
   wc.lpfnWndProc = ControlWindowProc;
   wc.hInstance = module;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hIcon = static_cast<HICON>(LoadImageW(module, resource.c_str(), IMAGE_ICON, 32, 32, 0));
+  wc.hIcon = LoadIconW(module, resource.c_str());  // shared: the application window's icon too
   wc.hIconSm = static_cast<HICON>(LoadImageW(module, resource.c_str(), IMAGE_ICON, 16, 16, 0));
   wc.lpszClassName = name.c_str();
   RegisterClassExW(&wc);

@@ -21,14 +21,7 @@ const wchar_t kStatusClass[] = L"VkStatusLine";
 const wchar_t* StatusWindowClass() {
   static bool registered = false;
   if (!registered) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = ControlWindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kStatusClass;
-    RegisterClassExW(&wc);
+    RegisterControlClass(kStatusClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
     registered = true;
   }
   return kStatusClass;

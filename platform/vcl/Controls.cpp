@@ -46,17 +46,23 @@ LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   }
 }
 
+void RegisterControlClass(const wchar_t* name, UINT style, HICON icon, HICON smallIcon) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = style;
+  wc.lpfnWndProc = ControlWindowProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hIcon = icon;
+  wc.hIconSm = smallIcon;
+  wc.lpszClassName = name;
+  RegisterClassExW(&wc);
+}
+
 const wchar_t* OwnWindowClass() {
   static bool registered = false;
   if (!registered) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ControlWindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = L"VkWindow";
-    RegisterClassExW(&wc);
+    RegisterControlClass(L"VkWindow", CS_DBLCLKS);
     registered = true;
   }
   return L"VkWindow";

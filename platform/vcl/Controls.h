@@ -194,3 +194,6 @@ class TWinControl : public TControl {
 LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 // The window class of the layer's own windows.
 const wchar_t* OwnWindowClass();
+// Registers a window class of the program whose window procedure is
+// ControlWindowProc (arrow cursor, no background brush).
+void RegisterControlClass(const wchar_t* name, UINT style, HICON icon = nullptr, HICON smallIcon = nullptr);

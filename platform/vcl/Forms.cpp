@@ -45,16 +45,9 @@ const wchar_t* FormClassWithIcon(const String& resource) {
   if (known != classes.end()) return known->second.c_str();
   String name = L"VkForm:" + resource;
   HINSTANCE module = GetModuleHandleW(nullptr);
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = ControlWindowProc;
-  wc.hInstance = module;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hIcon = LoadIconW(module, resource.c_str());  // shared: the application window's icon too
-  wc.hIconSm = static_cast<HICON>(LoadImageW(module, resource.c_str(), IMAGE_ICON, 16, 16, 0));
-  wc.lpszClassName = name.c_str();
-  RegisterClassExW(&wc);
+  RegisterControlClass(name.c_str(), CS_DBLCLKS,
+                       LoadIconW(module, resource.c_str()),  // shared: the application window's icon too
+                       static_cast<HICON>(LoadImageW(module, resource.c_str(), IMAGE_ICON, 16, 16, 0)));
   return classes.emplace(resource, name).first->second.c_str();
 }
 }  // namespace

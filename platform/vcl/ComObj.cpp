@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Forms.h"
+#include "Libraries.h"
 
 void OleError(HRESULT code) {
   wchar_t* text = nullptr;
@@ -31,8 +32,7 @@ void OleCheck(HRESULT code) {
 IUnknown* CreateComObject(const CLSID& clsid) {
   // COM's library is loaded at the first object made, not at start.
   Application->ComNeeded();
-  static const auto createInstance = reinterpret_cast<decltype(&CoCreateInstance)>(
-      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"ole32.dll"), "CoCreateInstance")));
+  static const auto createInstance = LibraryFunction<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
   IUnknown* unknown = nullptr;
   OleCheck(createInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
                             reinterpret_cast<void**>(&unknown)));

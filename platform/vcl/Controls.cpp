@@ -385,18 +385,22 @@ void StackAfter(HWND wnd, HWND after) {
 }
 }  // namespace
 
-void TWinControl::ArrangeTabOrder() {
-  if (!FHandle) return;
-  std::vector<TControl*> windowed;
+void TWinControl::StackChildren(bool untabbedToo) {
+  std::vector<TControl*> tabbed, rest;
   for (TControl* c : FControls)
-    if (c->HandleAllocated() && c->FTabOrder >= 0) windowed.push_back(c);
-  std::stable_sort(windowed.begin(), windowed.end(),
-                   [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
+    if (c->FHandle) (c->FTabOrder >= 0 ? tabbed : rest).push_back(c);
+  std::stable_sort(tabbed.begin(), tabbed.end(), [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
+  if (untabbedToo) tabbed.insert(tabbed.end(), rest.begin(), rest.end());
   HWND after = HWND_TOP;
-  for (TControl* c : windowed) {
+  for (TControl* c : tabbed) {
     StackAfter(c->FHandle, after);
     after = c->FHandle;
   }
+}
+
+void TWinControl::ArrangeTabOrder() {
+  if (!FHandle) return;
+  StackChildren(false);
   ClipCoveredPlaces();
 }
 
@@ -431,17 +435,7 @@ void TWinControl::ClipCoveredPlaces() {
 }
 
 void TWinControl::RestackChildren() {
-  if (!FHandle) return;
-  std::vector<TControl*> tabbed, rest;
-  for (TControl* c : FControls)
-    if (c->FHandle) (c->FTabOrder >= 0 ? tabbed : rest).push_back(c);
-  std::stable_sort(tabbed.begin(), tabbed.end(), [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
-  tabbed.insert(tabbed.end(), rest.begin(), rest.end());
-  HWND after = HWND_TOP;
-  for (TControl* c : tabbed) {
-    StackAfter(c->FHandle, after);
-    after = c->FHandle;
-  }
+  if (FHandle) StackChildren(true);
 }
 
 bool TWinControl::CanFocus() const {

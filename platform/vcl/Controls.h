@@ -177,6 +177,11 @@ class TWinControl : public TControl {
   // made at once.
   void RestackChildren();
 
+ private:
+  // Stacks the children's windows in tab order (then, with `untabbedToo`,
+  // those without a tab order, in the order of the stored form).
+  void StackChildren(bool untabbedToo);
+
  protected:
   // Creates a window of the layer's own class (painted by Paint), or of
   // `windowClass`, a class whose window procedure is ControlWindowProc.

@@ -7,6 +7,7 @@
 
 #include "ComCtrls.h"
 #include "FormReader.h"
+#include "Libraries.h"
 #include "Menus.h"
 #include "Numbers.h"
 #include "StdCtrls.h"
@@ -353,16 +354,14 @@ void TApplication::Initialize() {
 void TApplication::CommonControlsNeeded() {
   if (FCommonControls) return;
   FCommonControls = true;
-  auto initialize = reinterpret_cast<decltype(&InitCommonControlsEx)>(
-      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"comctl32.dll"), "InitCommonControlsEx")));
+  auto initialize = LibraryFunction<decltype(InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
   if (initialize) initialize(&icc);
 }
 
 void TApplication::ComNeeded() {
   if (!FComWanted || FComInitialized) return;
-  auto initialize = reinterpret_cast<decltype(&CoInitializeEx)>(
-      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"ole32.dll"), "CoInitializeEx")));
+  auto initialize = LibraryFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
   FComInitialized = initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
 }
 

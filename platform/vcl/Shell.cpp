@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "Forms.h"
+#include "Libraries.h"
 
 namespace {
 TShellOpenHook& Hook() {
@@ -19,8 +20,7 @@ void ShellOpen(const String& address) {
   }
   // The shell's library is loaded at the first link opened, not at start.
   Application->ComNeeded();
-  static const auto shellExecute = reinterpret_cast<decltype(&ShellExecuteW)>(
-      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"shell32.dll"), "ShellExecuteW")));
+  static const auto shellExecute = LibraryFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   if (shellExecute) shellExecute(nullptr, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

@@ -1,5 +1,7 @@
 #include "WinDriver.h"
 
+#include <gtest/gtest.h>
+
 #include <set>
 
 namespace vktest {
@@ -46,6 +48,11 @@ void ClearByKeys(HWND edit) {
   HWND target = EditPart(edit);
   SendMessageW(target, EM_SETSEL, 0, -1);
   SendMessageW(target, WM_CHAR, VK_BACK, 1);
+}
+
+void Retype(HWND edit, const std::wstring& text) {
+  ClearByKeys(edit);
+  Type(edit, text);
 }
 
 void Pick(HWND combo, int index) {
@@ -106,6 +113,12 @@ HWND FindByText(HWND parent, const std::wstring& text, const wchar_t* cls) {
 
 bool IsEnabled(HWND wnd) { return IsWindowEnabled(wnd) != FALSE; }
 bool IsShown(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
+
+void ExpectNoBox(const std::vector<CaughtBox>& boxes) {
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].text);
+}
+
+void ClickWithNoBox(HWND button) { ExpectNoBox(CatchBoxes([&] { Click(button); })); }
 
 HICON StopIcon() { return LoadIconW(nullptr, IDI_HAND); }
 HICON WarningIcon() { return LoadIconW(nullptr, IDI_EXCLAMATION); }

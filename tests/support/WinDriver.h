@@ -26,6 +26,10 @@ void Type(HWND edit, const std::wstring& text);
 // with the Delete key, as a person clearing the field would.
 void ClearByKeys(HWND edit);
 
+// Replaces the text of an edit (or of a combo box's edit part) as a person
+// does: clears it by keys, then types `text`.
+void Retype(HWND edit, const std::wstring& text);
+
 // A pick in a combo box's list: selects entry `index` and sends the
 // notification the control sends for a user's pick (CBN_SELCHANGE).
 void Pick(HWND combo, int index);
@@ -64,6 +68,11 @@ struct CaughtBox {
 // IDOK, else the first button). Returns the boxes in the order they opened.
 std::vector<CaughtBox> CatchBoxes(const std::function<void()>& action,
                                   const std::function<void(HWND box)>& answer = nullptr);
+
+// Expects that no box opened (naming the first one's text if one did).
+void ExpectNoBox(const std::vector<CaughtBox>& boxes);
+// Clicks a button; no box may open.
+void ClickWithNoBox(HWND button);
 
 // The icons Windows shows in message boxes, for comparison with CaughtBox::icon.
 HICON StopIcon();

@@ -111,15 +111,9 @@ class AnglePageTest : public VesokatTest {
   }
 
   void ChooseMode(int item) const { Click(c.mode->ButtonHandle(item)); }
-  static void Retype(TWinControl* box, const std::wstring& text) {
-    ClearByKeys(box->Handle());
-    Type(box->Handle(), text);
-  }
+  static void Retype(TWinControl* box, const std::wstring& text) { vktest::Retype(box->Handle(), text); }
   // Presses the Calculate button; no box may open.
-  void Calculate() const {
-    auto boxes = CatchBoxes([&] { Click(c.calculate->Handle()); });
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].text);
-  }
+  void Calculate() const { ClickWithNoBox(c.calculate->Handle()); }
   std::wstring FirstText() const { return TextOf(c.first->Handle()); }
   std::wstring ThicknessText() const { return TextOf(c.thickness->Handle()); }
   std::vector<std::wstring> Thicknesses() const { return ItemsOf(c.thickness->Handle()); }

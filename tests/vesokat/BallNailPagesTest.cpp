@@ -68,12 +68,6 @@ bool ModeChecked(TRadioGroup* mode, int item) {
 
 bool IsReadOnly(TEdit* edit) { return (GetWindowLongW(edit->Handle(), GWL_STYLE) & ES_READONLY) != 0; }
 
-// Replaces the text of an edit (or a combo box's edit part) as a person does.
-void Retype(HWND wnd, const std::wstring& text) {
-  ClearByKeys(wnd);
-  Type(wnd, text);
-}
-
 // ---- the three pages with one size list ------------------------------------
 
 struct PageControls {

@@ -257,15 +257,9 @@ class ChannelRailPageTest : public VesokatTest, public ::testing::WithParamInter
   }
 
   void ChooseMode(int item) const { Click(c.mode->ButtonHandle(item)); }
-  void TypeInto(TWinControl* control, const std::wstring& text) const {
-    ClearByKeys(control->Handle());
-    Type(control->Handle(), text);
-  }
+  void TypeInto(TWinControl* control, const std::wstring& text) const { Retype(control->Handle(), text); }
   // Presses the Calculate button; no box may open.
-  void Calculate() const {
-    auto boxes = CatchBoxes([&] { Click(c.calculate->Handle()); });
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].text);
-  }
+  void Calculate() const { ClickWithNoBox(c.calculate->Handle()); }
   std::wstring SizeText() const { return TextOf(c.size->Handle()); }
   std::wstring InputText() const { return TextOf(c.input->Handle()); }
   std::wstring ResultText() const { return TextOf(c.result->Handle()); }

@@ -53,18 +53,12 @@ long long Tenths(const std::wstring& s) {
 class FlatPageTest : public VesokatTest {
  protected:
   static std::wstring Text(TControl* c) { return TextOf(c->Handle()); }
-  static void TypeInto(TControl* c, const std::wstring& text) {
-    ClearByKeys(c->Handle());
-    Type(c->Handle(), text);
-  }
+  static void TypeInto(TControl* c, const std::wstring& text) { Retype(c->Handle(), text); }
   static bool ModeChecked(TRadioGroup* g, int item) {
     return SendMessageW(g->ButtonHandle(item), BM_GETCHECK, 0, 0) == BST_CHECKED;
   }
   // Presses a button; no box may open.
-  static void Press(TButton* b) {
-    auto boxes = CatchBoxes([&] { Click(b->Handle()); });
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].text);
-  }
+  static void Press(TButton* b) { ClickWithNoBox(b->Handle()); }
   // Presses a button and expects the default error display for `input`.
   void PressExpectingConversionError(TButton* b, const std::wstring& input) const {
     auto boxes = CatchBoxes([&] { Click(b->Handle()); });

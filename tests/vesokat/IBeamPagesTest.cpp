@@ -174,15 +174,9 @@ class IBeamPageTest : public VesokatTest, public ::testing::WithParamInterface<c
   }
 
   void ChooseMode(int item) const { Click(c.mode->ButtonHandle(item)); }
-  void TypeInput(const std::wstring& text) const {
-    ClearByKeys(c.input->Handle());
-    Type(c.input->Handle(), text);
-  }
+  void TypeInput(const std::wstring& text) const { Retype(c.input->Handle(), text); }
   // Presses the Calculate button; no box may open.
-  void Calculate() const {
-    auto boxes = CatchBoxes([&] { Click(c.calculate->Handle()); });
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].text);
-  }
+  void Calculate() const { ClickWithNoBox(c.calculate->Handle()); }
   std::wstring SizeText() const { return TextOf(c.size->Handle()); }
   std::wstring InputText() const { return TextOf(c.input->Handle()); }
   std::wstring ResultText() const { return TextOf(c.result->Handle()); }
@@ -237,10 +231,7 @@ TEST_P(IBeamPageTest, CalculatesByTheChosenSizeInBothModes) {
                                     << k.input);
     ChooseMode(k.mode);
     if (k.pick >= 0) Pick(c.size->Handle(), k.pick);
-    if (k.typedSize) {
-      ClearByKeys(c.size->Handle());
-      Type(c.size->Handle(), k.typedSize);
-    }
+    if (k.typedSize) Retype(c.size->Handle(), k.typedSize);
     TypeInput(Num(k.input));
     Calculate();
     EXPECT_EQ(ResultText(), Num(k.expected));

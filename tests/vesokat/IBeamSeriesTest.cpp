@@ -99,8 +99,7 @@ TEST_F(IBeamSeriesTest, SizesOfEqualFactorsGiveEqualResults) {
   }
   ChooseSeries(2);
   Pick(Size()->Handle(), 4);  // "25Д3А"
-  ClearByKeys(Form5->Edit5->Handle());
-  Type(Form5->Edit5->Handle(), L"2");
+  Retype(Form5->Edit5->Handle(), L"2");
   Calculate();
   EXPECT_EQ(Result(), Num(L"77.6"));
 }

@@ -176,8 +176,7 @@ TEST_F(VesokatTest, AHiddenPageKeepsWhatWasEntered) {
   ClickItem(1, 1);
   Click(Form5->RadioGroup5->ButtonHandle(1));
   Pick(Form5->ComboBox4->Handle(), 3);
-  ClearByKeys(Form5->Edit7->Handle());
-  Type(Form5->Edit7->Handle(), L"42 м");
+  Retype(Form5->Edit7->Handle(), L"42 м");
   SendMessageW(Form5->Edit8->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"прежний итог"));
   ClickItem(2, 1);
   EXPECT_FALSE(IsWindowVisible(Form5->abcPage4->Handle()));

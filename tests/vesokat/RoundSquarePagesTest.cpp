@@ -209,19 +209,10 @@ class RoundSquarePageTest : public VesokatTest, public ::testing::WithParamInter
   }
 
   void ChooseMode(int item) const { Click(c.mode->ButtonHandle(item)); }
-  void TypeInput(const std::wstring& text) const {
-    ClearByKeys(c.input->Handle());
-    Type(c.input->Handle(), text);
-  }
-  void TypeSize(const std::wstring& text) const {
-    ClearByKeys(c.size->Handle());
-    Type(c.size->Handle(), text);
-  }
+  void TypeInput(const std::wstring& text) const { Retype(c.input->Handle(), text); }
+  void TypeSize(const std::wstring& text) const { Retype(c.size->Handle(), text); }
   // Presses the Calculate button; no box may open.
-  void Calculate() const {
-    auto boxes = CatchBoxes([&] { Click(c.calculate->Handle()); });
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].text);
-  }
+  void Calculate() const { ClickWithNoBox(c.calculate->Handle()); }
   std::wstring SizeText() const { return TextOf(c.size->Handle()); }
   std::wstring InputText() const { return TextOf(c.input->Handle()); }
   std::wstring ResultText() const { return TextOf(c.result->Handle()); }
@@ -462,8 +453,7 @@ TEST_F(RoundRodsTest, ReadTheSizeByEntryWhateverTheSeparator) {
     SCOPED_TRACE(testing::Message() << "separator " << testing::PrintToString(std::wstring(separator)));
     Pick(f->ComboBox39->Handle(), 2);
     ASSERT_EQ(TextOf(f->ComboBox39->Handle()), L"5,5");
-    ClearByKeys(f->Edit60->Handle());
-    Type(f->Edit60->Handle(), std::wstring(L"1") + separator + L"5");
+    Retype(f->Edit60->Handle(), std::wstring(L"1") + separator + L"5");
     Click(f->Button61->Handle());
     EXPECT_EQ(TextOf(f->Edit61->Handle()), std::wstring(L"0") + separator + L"279");
   }

@@ -244,22 +244,13 @@ class SeamlessPageTest : public VesokatTest {
   HWND Outer() const { return f->ComboBox44->Handle(); }
   HWND Wall() const { return f->ComboBox45->Handle(); }
   void ChooseMode(int item) const { Click(f->RadioGroup34->ButtonHandle(item)); }
-  void TypeInput(const std::wstring& text) const {
-    ClearByKeys(f->Edit68->Handle());
-    Type(f->Edit68->Handle(), text);
-  }
-  void TypeOuter(const std::wstring& text) const {
-    ClearByKeys(Outer());
-    Type(Outer(), text);
-  }
+  void TypeInput(const std::wstring& text) const { Retype(f->Edit68->Handle(), text); }
+  void TypeOuter(const std::wstring& text) const { Retype(Outer(), text); }
   // Presses the Calculate button; returns the boxes that opened.
   std::vector<CaughtBox> Calculate() const {
     return CatchBoxes([&] { Click(f->Button69->Handle()); });
   }
-  void CalculateNoBox() const {
-    auto boxes = Calculate();
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].text);
-  }
+  void CalculateNoBox() const { ExpectNoBox(Calculate()); }
   std::wstring Input() const { return TextOf(f->Edit68->Handle()); }
   std::wstring Result() const { return TextOf(f->Edit69->Handle()); }
   std::wstring Note(int line) const { return TextOf((line == 0 ? f->Label233 : f->Label234)->Handle()); }

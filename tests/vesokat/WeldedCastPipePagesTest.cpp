@@ -59,23 +59,14 @@ class PipePageTest : public VesokatTest {
   bool ModeChecked(int item) const {
     return SendMessageW(p.mode->ButtonHandle(item), BM_GETCHECK, 0, 0) == BST_CHECKED;
   }
-  void TypeInput(const std::wstring& text) const {
-    ClearByKeys(p.input->Handle());
-    Type(p.input->Handle(), text);
-  }
-  void TypeInto(TComboBox* box, const std::wstring& text) const {
-    ClearByKeys(box->Handle());
-    Type(box->Handle(), text);
-  }
+  void TypeInput(const std::wstring& text) const { Retype(p.input->Handle(), text); }
+  void TypeInto(TComboBox* box, const std::wstring& text) const { Retype(box->Handle(), text); }
   // Presses the Calculate button and returns the boxes that opened.
   std::vector<CaughtBox> Press(TButton* button) const {
     return CatchBoxes([&] { Click(button->Handle()); });
   }
   // Presses the Calculate button; no box may open.
-  void Calculate() const {
-    auto boxes = Press(p.calculate);
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].text);
-  }
+  void Calculate() const { ExpectNoBox(Press(p.calculate)); }
   // Presses the Calculate button; the warning box must open, once.
   void CalculateExpectingWarning() const {
     auto boxes = Press(p.calculate);

@@ -176,6 +176,9 @@ class TWinControl : public TControl {
   // those without one in the order of the stored form, as if all had been
   // made at once.
   void RestackChildren();
+  // The visible graphic control (one without a window) that this control
+  // paints at (x, y) of its client area, if any.
+  TControl* GraphicAt(int x, int y) const;
 
  private:
   // Stacks the children's windows in tab order (then, with `untabbedToo`,
@@ -188,7 +191,6 @@ class TWinControl : public TControl {
   HWND CreateOwnWindow(DWORD style, DWORD exStyle, HWND parent, const String& text = L"",
                        const wchar_t* windowClass = nullptr);
   void CreateChildHandles();
-  TControl* GraphicAt(int x, int y) const;
   std::vector<TControl*> FControls;
   TControl* FMouseGraphic = nullptr;
   TControl* FPressedGraphic = nullptr;

@@ -62,7 +62,10 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
 }
 
 TCustomForm::~TCustomForm() {
-  if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
+  if (Application && Application->MainForm() == this) {
+    Application->SetMainForm(nullptr);
+    ShowWindow(Application->Handle(), SW_HIDE);  // the taskbar entry goes with the main form
+  }
 }
 
 void TCustomForm::LoadStoredForm(const String& resourceName, const TPublishedTable& table) {
@@ -153,7 +156,8 @@ void TCustomForm::Centre() {
 void TCustomForm::Show() {
   if (FPosition == poScreenCenter) Centre();
   FVisible = true;
-  if (Application->MainForm() == this) ShowWindow(Application->Handle(), SW_SHOWNOACTIVATE);
+  // The application window carries the taskbar entry: it shows with the main form.
+  if (Application->IsMainForm(this)) ShowWindow(Application->Handle(), SW_SHOWNOACTIVATE);
   ShowWindow(FHandle, SW_SHOW);
   SetForegroundWindow(FHandle);
   HWND focus = GetFocus();
@@ -166,6 +170,7 @@ void TCustomForm::Show() {
 void TCustomForm::Hide() {
   FVisible = false;
   ShowWindow(FHandle, SW_HIDE);
+  if (Application->IsMainForm(this)) ShowWindow(Application->Handle(), SW_HIDE);
 }
 
 void TCustomForm::Close() {
@@ -182,10 +187,28 @@ void TCustomForm::Close() {
 int TCustomForm::ShowModal() {
   if (FModal || IsWindowVisible(FHandle)) throw Exception(L"Cannot make a visible window modal");
   HWND active = GetActiveWindow();
+  // The window stands above the one it is opened from, whether or not that
+  // one stays on top: it is owned by it, and topmost while it is open when
+  // that one is.
+  HWND from = active && active != FHandle ? active : nullptr;
+  if (!from && Application->MainForm()) from = Application->MainForm()->Handle();
+  HWND owner = GetWindow(FHandle, GW_OWNER);
+  bool raised = from && (GetWindowLongW(from, GWL_EXSTYLE) & WS_EX_TOPMOST) && FFormStyle != fsStayOnTop;
+  if (from) SetWindowLongPtrW(FHandle, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(from));
+  if (raised) SetWindowPos(FHandle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   std::vector<HWND> disabled = Application->DisableTaskWindows(FHandle);
   FModal = true;
   ModalResult = mrNone;
   int result = mrNone;
+  auto end = [&] {
+    FModal = false;
+    // The windows are enabled before this one hides, so that the system
+    // gives the activation back to one of them.
+    Application->EnableTaskWindows(disabled);
+    Hide();
+    if (raised) SetWindowPos(FHandle, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (from) SetWindowLongPtrW(FHandle, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  };
   try {
     Show();
     while (ModalResult == mrNone) {
@@ -198,14 +221,10 @@ int TCustomForm::ShowModal() {
     }
     result = ModalResult;
   } catch (...) {
-    FModal = false;
-    Application->EnableTaskWindows(disabled);
-    Hide();
+    end();
     throw;
   }
-  Application->EnableTaskWindows(disabled);
-  Hide();
-  FModal = false;
+  end();
   if (active && IsWindow(active)) SetActiveWindow(active);
   return result;
 }
@@ -289,6 +308,7 @@ LRESULT TCustomForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MENUSELECT:
       if (FMenu) FMenu->MenuSelect(LOWORD(wp), HIWORD(wp), reinterpret_cast<HMENU>(lp));
       return 0;
+    case WM_UNINITMENUPOPUP:  // a menu closed: the highlight left its items
     case WM_EXITMENULOOP:
       Application->SetHint(L"");
       break;
@@ -450,6 +470,16 @@ bool AnswerMnemonic(HWND root, HWND from, wchar_t letter) {
   }
   return false;
 }
+
+// The control under the pointer for a mouse move: the control of the window
+// the move went to, or the graphic control that window paints there.
+TControl* PointedControl(const MSG& msg) {
+  TControl* c = TControl::FromHandleOrParent(msg.hwnd);
+  if (auto* w = dynamic_cast<TWinControl*>(c); w && w->Handle() == msg.hwnd)
+    if (TControl* g = w->GraphicAt(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))))
+      return g;
+  return c;
+}
 }  // namespace
 
 void TApplication::DispatchMsg(MSG& msg) {
@@ -473,13 +503,13 @@ void TApplication::DispatchMsg(MSG& msg) {
   if (msg.hwnd) {
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     if (root && dynamic_cast<TCustomForm*>(TControl::FromHandle(root)) && IsDialogMessageW(root, &msg)) {
-      if (msg.message == WM_MOUSEMOVE) MouseOver(TControl::FromHandleOrParent(msg.hwnd));
+      if (msg.message == WM_MOUSEMOVE) MouseOver(PointedControl(msg));
       return;
     }
   }
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
-  if (msg.message == WM_MOUSEMOVE && msg.hwnd) MouseOver(TControl::FromHandleOrParent(msg.hwnd));
+  if (msg.message == WM_MOUSEMOVE && msg.hwnd) MouseOver(PointedControl(msg));
 }
 
 void TApplication::Run() {

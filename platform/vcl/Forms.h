@@ -89,13 +89,16 @@ class TApplication : public TComponent {
   void CreateForm(T*& reference) {
     T* f = static_cast<T*>(::operator new(sizeof(T)));
     reference = f;
+    if (!FMainForm) FCreatingMainForm = f;
     try {
       new (f) T(this);
     } catch (...) {
+      FCreatingMainForm = nullptr;
       ::operator delete(f);
       reference = nullptr;
       throw;
     }
+    FCreatingMainForm = nullptr;
     FormCreated(f);
   }
   void Run();
@@ -112,6 +115,9 @@ class TApplication : public TComponent {
   String ExeName() const;  // full path of the running program
   HWND Handle() const { return FHandle; }
   TCustomForm* MainForm() const { return FMainForm; }
+  // Whether `f` is the main form, or the first form, which becomes it, while
+  // it is being made (it shows at the end of its own making).
+  bool IsMainForm(const TCustomForm* f) const { return f && f == (FMainForm ? FMainForm : FCreatingMainForm); }
   void SetMainForm(TCustomForm* f) { FMainForm = f; }
 
   // The default error display for the error being handled now.
@@ -147,6 +153,7 @@ class TApplication : public TComponent {
   HWND FToolTip = nullptr;  // shared by the controls with the system's colours
   std::map<TControl*, HWND> FOwnToolTips;  // controls with a colour of their own
   TCustomForm* FMainForm = nullptr;
+  TCustomForm* FCreatingMainForm = nullptr;
   bool FTerminated = false;
   bool FComWanted = false, FComInitialized = false, FCommonControls = false;
   String FHint;

@@ -1,19 +1,33 @@
 #include "WinDriver.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace vktest {
 
+namespace {
+std::function<void(MSG&)> g_loopStep;
+
+void LoopStep(MSG& msg) {
+  if (g_loopStep) {
+    g_loopStep(msg);
+  } else {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+}  // namespace
+
+void SetLoopStep(std::function<void(MSG&)> step) { g_loopStep = std::move(step); }
+
 void Pump(int ms) {
   DWORD end = GetTickCount() + (ms > 0 ? ms : 0);
   do {
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) LoopStep(msg);
     if (ms > 0) Sleep(5);
   } while (ms > 0 && static_cast<LONG>(GetTickCount() - end) < 0);
 }
@@ -76,12 +90,132 @@ std::vector<std::wstring> ItemsOf(HWND combo) {
   return items;
 }
 
-void MouseMove(HWND wnd, int x, int y) { SendMessageW(wnd, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+namespace {
+// Runs the loop until the input queue holds nothing more for this thread.
+void TakeInput() {
+  DWORD end = GetTickCount() + 500;
+  do {
+    Pump();
+  } while (GetQueueStatus(QS_INPUT) && static_cast<LONG>(GetTickCount() - end) < 0);
+}
+
+// Mouse input at a point of the screen: the pointer moves there first.
+void SendMouse(POINT screen, DWORD buttons, bool take = true) {
+  int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  // Absolute places run from 0 to 65535 across the screen; the smallest
+  // value that lands on the pixel.
+  in.mi.dx = static_cast<LONG>((static_cast<long long>(screen.x) * 65536 + width - 1) / width);
+  in.mi.dy = static_cast<LONG>((static_cast<long long>(screen.y) * 65536 + height - 1) / height);
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+  SendInput(1, &in, sizeof in);
+  if (take) TakeInput();
+}
+
+POINT OnScreen(HWND wnd, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(wnd, &p);
+  return p;
+}
+}  // namespace
+
+void MouseMove(HWND wnd, int x, int y) { SendMouse(OnScreen(wnd, x, y), 0); }
 
 void MouseClick(HWND wnd, int x, int y) {
-  SendMessageW(wnd, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-  SendMessageW(wnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  SendMessageW(wnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  POINT p = OnScreen(wnd, x, y);
+  SendMouse(p, 0);
+  SendMouse(p, MOUSEEVENTF_LEFTDOWN);
+  SendMouse(p, MOUSEEVENTF_LEFTUP);
+}
+
+void QueueClick(HWND wnd, int x, int y) {
+  POINT p = OnScreen(wnd, x, y);
+  SendMouse(p, 0, false);
+  SendMouse(p, MOUSEEVENTF_LEFTDOWN, false);
+  SendMouse(p, MOUSEEVENTF_LEFTUP, false);
+}
+
+void MouseDown(HWND wnd, int x, int y) { SendMouse(OnScreen(wnd, x, y), MOUSEEVENTF_LEFTDOWN); }
+void MouseUp(HWND wnd, int x, int y) { SendMouse(OnScreen(wnd, x, y), MOUSEEVENTF_LEFTUP); }
+
+void ClickAtCentre(HWND wnd) {
+  RECT r;
+  GetClientRect(wnd, &r);
+  MouseClick(wnd, r.right / 2, r.bottom / 2);
+}
+
+namespace {
+BOOL CALLBACK FindShownToolTip(HWND wnd, LPARAM lp) {
+  wchar_t cls[64] = {};
+  GetClassNameW(wnd, cls, 64);
+  if (!IsWindowVisible(wnd) || lstrcmpiW(cls, L"tooltips_class32") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(lp) = wnd;
+  return FALSE;
+}
+}  // namespace
+
+std::wstring ToolTipShown(int ms) {
+  DWORD end = GetTickCount() + ms;
+  HWND tip = nullptr;
+  for (;;) {
+    EnumThreadWindows(GetCurrentThreadId(), FindShownToolTip, reinterpret_cast<LPARAM>(&tip));
+    if (tip || static_cast<LONG>(GetTickCount() - end) >= 0) break;
+    Pump(20);
+  }
+  if (!tip) return L"";
+  wchar_t text[256] = {};
+  TOOLINFOW ti{};
+  ti.cbSize = TTTOOLINFOW_V2_SIZE;
+  ti.lpszText = text;
+  if (!SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti))) return L"";
+  SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
+  return text;
+}
+
+void MouseAway() {
+  SendMouse(POINT{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1}, 0);
+}
+
+void PressKeys(const std::vector<WORD>& keys) {
+  SendKeys(keys);
+  TakeInput();
+}
+
+void SendKeys(const std::vector<WORD>& keys) {
+  std::vector<INPUT> input;
+  for (WORD vk : keys)
+    for (bool up : {false, true}) {
+      INPUT in{};
+      in.type = INPUT_KEYBOARD;
+      in.ki.wVk = vk;
+      in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+      in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+      input.push_back(in);
+    }
+  SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
+namespace {
+const std::vector<std::function<void()>>* g_steps = nullptr;
+size_t g_nextStep = 0;
+
+void CALLBACK StepTimer(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_steps && g_nextStep < g_steps->size()) (*g_steps)[g_nextStep++]();
+}
+}  // namespace
+
+void RunSteps(const std::function<void()>& action, const std::vector<std::function<void()>>& steps) {
+  const auto* outerSteps = g_steps;
+  size_t outerNext = g_nextStep;
+  g_steps = &steps;
+  g_nextStep = 0;
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, StepTimer);
+  action();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(g_nextStep, steps.size()) << "the action ended before every step ran";
+  g_steps = outerSteps;
+  g_nextStep = outerNext;
 }
 
 namespace {
@@ -171,6 +305,10 @@ void DefaultAnswer(HWND box) {
 
 BOOL CALLBACK FindNewBox(HWND wnd, LPARAM lp) {
   if (!IsWindowVisible(wnd) || g_catch->seen.count(wnd)) return TRUE;
+  // An open menu or a tooltip is not a box.
+  wchar_t cls[64] = {};
+  GetClassNameW(wnd, cls, 64);
+  if (lstrcmpW(cls, L"#32768") == 0 || lstrcmpiW(cls, L"tooltips_class32") == 0) return TRUE;
   *reinterpret_cast<HWND*>(lp) = wnd;
   return FALSE;
 }

@@ -8,6 +8,11 @@
 
 namespace vktest {
 
+// The program's own message loop step. Pump hands every message it takes to
+// it, as the program's loop would; without one, a message is translated and
+// dispatched as a bare Windows loop does.
+void SetLoopStep(std::function<void(MSG&)> step);
+
 // Processes the messages waiting for this thread; with ms > 0, keeps doing so
 // for that long.
 void Pump(int ms = 0);
@@ -40,11 +45,43 @@ int CurSel(HWND combo);
 // Item texts of a combo box.
 std::vector<std::wstring> ItemsOf(HWND combo);
 
-// Mouse moved to (x, y) in the client area of `wnd` (WM_MOUSEMOVE).
+// Pointer input as a person gives it: through the input queue (SendInput),
+// taken by the program's loop. The point (x, y) is in the client area of
+// `wnd`; whichever window lies there on the screen gets the input, and the
+// calls return when the loop has handled it.
+// The pointer moved to (x, y).
 void MouseMove(HWND wnd, int x, int y);
-
-// Left button pressed and released at (x, y) in the client area of `wnd`.
+// The left button pressed and released at (x, y), after a move there.
 void MouseClick(HWND wnd, int x, int y);
+// The same click put in the input queue only: the loop that runs next
+// takes it (a click that arrives while the program is busy).
+void QueueClick(HWND wnd, int x, int y);
+// The left button pressed, or released, at (x, y) (a drag in between moves
+// with the button held).
+void MouseDown(HWND wnd, int x, int y);
+void MouseUp(HWND wnd, int x, int y);
+// The left button pressed and released at the centre of `wnd`.
+void ClickAtCentre(HWND wnd);
+// The pointer put where no window of a test stands (the screen's corner).
+void MouseAway();
+
+// The text of the tooltip that shows, waiting up to `ms` for one to appear
+// (it shows after the pointer rests); empty when none shows.
+std::wstring ToolTipShown(int ms = 3000);
+
+// Keys pressed and released one after the other through the input queue
+// (SendInput), all sent at once as fast typing sends them (a menu opened by
+// the first takes the next); the call returns when the loop has handled them.
+void PressKeys(const std::vector<WORD>& keys);
+// The same keys put in the input queue only: whatever loop runs takes them
+// (a menu's or a dialog's own loop, from a step of RunSteps).
+void SendKeys(const std::vector<WORD>& keys);
+
+// Runs `action`, and meanwhile, from a timer of this thread, each of `steps`
+// in turn, a tick apart: for what happens while a loop of the system (an
+// open menu) runs inside the action. Steps left when the action returns do
+// not run.
+void RunSteps(const std::function<void()>& action, const std::vector<std::function<void()>>& steps);
 
 // The first descendant of `parent` whose text is `text` (any class when
 // `cls` is null).
@@ -63,9 +100,10 @@ struct CaughtBox {
   HWND owner = nullptr;
 };
 
-// Runs `action`; every modal box of this thread that opens meanwhile is
-// recorded and answered by `answer` (default: its default button through
-// IDOK, else the first button). Returns the boxes in the order they opened.
+// Runs `action`; every modal box of this thread that opens meanwhile (a
+// window shown, not a menu or a tooltip) is recorded and answered by
+// `answer` (default: its default button through IDOK, else the first
+// button). Returns the boxes in the order they opened.
 std::vector<CaughtBox> CatchBoxes(const std::function<void()>& action,
                                   const std::function<void(HWND box)>& answer = nullptr);
 

@@ -18,20 +18,6 @@ RECT PlaceOf(HWND wnd) {
   return r;
 }
 
-// A click of the real pointer at the centre of `wnd`: the system finds the
-// window under the pointer, as for a person's click.
-void PointerClick(HWND wnd) {
-  RECT r;
-  GetWindowRect(wnd, &r);
-  int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-  SetCursorPos(x, y);
-  INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_MOUSE;
-  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, in, sizeof(INPUT));
-}
-
 class DeviationsDialogTest : public VesokatTest {
  protected:
   void SetUp() override {
@@ -117,16 +103,12 @@ TEST_F(DeviationsDialogTest, ShowsTheDeviationsOfTheChosenClass) {
 TEST_F(DeviationsDialogTest, OpensAndClosesWithThePointer) {
   int opened = 0;
   auto boxes = CatchBoxes(
-      [] {
-        PointerClick(Form5->Button77->Handle());
-        for (int i = 0; i < 100 && !IsShown(Form1->Handle()); ++i) Pump(10);
-        // The dialog's loop runs until it is closed; afterwards the page is back.
-        for (int i = 0; i < 100 && IsShown(Form1->Handle()); ++i) Pump(10);
-      },
+      // The dialog's loop runs inside the click until the dialog is closed.
+      [] { ClickAtCentre(Form5->Button77->Handle()); },
       [&](HWND box) {
         ++opened;
         EXPECT_EQ(box, Form1->Handle());
-        PointerClick(Form1->Button1->Handle());
+        ClickAtCentre(Form1->Button1->Handle());
       });
   EXPECT_EQ(opened, 1);
   ASSERT_EQ(boxes.size(), 1u);

@@ -695,10 +695,10 @@ TEST_F(SteelTapeTest, DesignationExampleLocksTheCalculateButton) {
   EXPECT_EQ(Text(example), L"Лента 3,5 х 50 БСт2пс");
   EXPECT_EQ(example->Font().Color, clRed);
   EXPECT_FALSE(example->Font().Underline);
-  // A hand over it, and its hint as a tooltip.
-  SendMessageW(example->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(example->Handle()),
-               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  // A hand over it, and its hint as a tooltip where the pointer rests.
+  vktest::MouseMove(example->Handle(), 3, 3);
   EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+  EXPECT_EQ(vktest::ToolTipShown(), L"Расшифровать обозначения");
   HWND tip = Application->ToolTipOf(example);
   ASSERT_NE(tip, nullptr);
   wchar_t text[128] = {};

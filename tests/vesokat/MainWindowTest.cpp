@@ -146,14 +146,12 @@ TEST_F(VesokatTest, EveryCategoryItemShowsItsPage) {
 TEST_F(VesokatTest, TheSlideTakesItsTimeAndRefusesASecondSwitch) {
   OpenCategory(1);
   TabcButtonList* list = Form5->abcButtonList1;
-  RECT second = list->ItemRect(1);
+  RECT first = list->ItemRect(0), second = list->ItemRect(1);
+  QueueClick(list->Handle(), (first.left + first.right) / 2, (first.top + first.bottom) / 2);
   // The second click waits in the queue and arrives during the first slide.
-  int x = (second.left + second.right) / 2, y = (second.top + second.bottom) / 2;
-  PostMessageW(list->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  PostMessageW(list->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  QueueClick(list->Handle(), (second.left + second.right) / 2, (second.top + second.bottom) / 2);
   DWORD start = GetTickCount();
-  RECT first = list->ItemRect(0);
-  MouseClick(list->Handle(), (first.left + first.right) / 2, (first.top + first.bottom) / 2);
+  Pump();
   DWORD took = GetTickCount() - start;
   EXPECT_GE(took, 250u);
   EXPECT_EQ(ActivePage(), Form5->abcPage4);
@@ -163,11 +161,23 @@ TEST_F(VesokatTest, TheSlideTakesItsTimeAndRefusesASecondSwitch) {
   EXPECT_FALSE(IsWindowVisible(Form5->abcPage5->Handle()));
 }
 
+// Whether the page frame slides while `action` runs (it is watched at every
+// pass of the message loop, which the slide runs between its steps).
+bool Slides(const std::function<void()>& action) {
+  static bool slid;
+  slid = false;
+  UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
+    if (Form5->abcAnimationFrame1->Switching()) slid = true;
+  });
+  action();
+  KillTimer(nullptr, timer);
+  return slid;
+}
+
 TEST_F(VesokatTest, TheItemOfThePageShownChangesNothingButTheStatusLine) {
   Form5->StatusBar1->SetSimpleText(L"busy");
-  DWORD start = GetTickCount();
-  ClickItem(16, 2);
-  EXPECT_LT(GetTickCount() - start, 200u);
+  // No slide: the frame never starts a switch.
+  EXPECT_FALSE(Slides([this] { ClickItem(16, 2); }));
   EXPECT_EQ(ActivePage(), Form5->abcPage10);
   EXPECT_EQ(Status(), L"");
 }
@@ -226,20 +236,18 @@ TEST_F(VesokatTest, AnItemDraggedIntoAnotherCategoryStillShowsItsPage) {
   TabcButtonList* to = Form5->abcButtonList1;
   RECT about = from->ItemRect(1);
   POINT down{(about.left + about.right) / 2, (about.top + about.bottom) / 2};
-  SendMessageW(from->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
-  SendMessageW(from->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(down.x, down.y + 10));
+  MouseDown(from->Handle(), down.x, down.y);
+  MouseMove(from->Handle(), down.x, down.y + 10);
   // Over the button of "Балка": the bar opens that category.
   RECT button = Form5->abcButtonBar1->ButtonRect(0);
   POINT over{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
-  MapWindowPoints(Form5->abcButtonBar1->Handle(), from->Handle(), &over, 1);
-  SendMessageW(from->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+  MouseMove(Form5->abcButtonBar1->Handle(), over.x, over.y);
   EXPECT_EQ(Form5->abcButtonBar1->ActivePage(), Form5->abcButtonPage1);
   // Dropped at the top of the list of "Балка".
   RECT target = to->ItemRect(0);
   POINT drop{(target.left + target.right) / 2, target.top + 2};
-  MapWindowPoints(to->Handle(), from->Handle(), &drop, 1);
-  SendMessageW(from->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drop.x, drop.y));
-  SendMessageW(from->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(drop.x, drop.y));
+  MouseMove(to->Handle(), drop.x, drop.y);
+  MouseUp(to->Handle(), drop.x, drop.y);
   ASSERT_EQ(from->Items().size(), 1u);
   ASSERT_EQ(to->Items().size(), 6u);
   EXPECT_EQ(to->Items()[0]->Caption, L"О программе");
@@ -261,6 +269,29 @@ TEST_F(VesokatTest, HintsReachTheStatusLine) {
   EXPECT_EQ(Status(), L"");
   MouseMove(Form5->abcPage10->Handle(), 6, 201);
   EXPECT_EQ(Status(), L"");
+}
+
+TEST_F(VesokatTest, TooltipsShowWhereThePointerRests) {
+  struct Case {
+    const char* what;
+    HWND wnd;
+    POINT at;  // in the client area of wnd
+    const wchar_t* tip;
+  } const cases[] = {
+      {"exit button", Form5->BUButton1->Handle(), {10, 10}, L"Выход из программы"},
+      {"banner", Form5->Handle(), {176 + 100, 392 + 20}, L"Реклама спонсора"},
+      {"web link", Form5->BUHotLink1->Handle(), {3, 3}, L"Интернет-страница программы"},
+      {"about page", Form5->abcPage10->Handle(), {5, 200}, L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Away from the window first: any tooltip shown goes.
+    MouseAway();
+    for (int i = 0; i < 100 && !ToolTipShown(0).empty(); ++i) Pump(10);
+    ASSERT_EQ(ToolTipShown(0), L"");
+    MouseMove(c.wnd, c.at.x, c.at.y);
+    EXPECT_EQ(ToolTipShown(*c.tip ? 3000 : 1500), c.tip);
+  }
 }
 
 // The status line as it shows on the screen: where it stands in the main

@@ -121,39 +121,35 @@ TEST_F(MenuTest, StayOnTopAndBackSwitchTheStyleAndTheMenuAndKeepEveryPage) {
 }
 
 TEST_F(MenuTest, AHighlightedItemShowsItsHintInTheStatusLineUntilTheMenuCloses) {
+  // The menu is walked with the keyboard while it is open: F10 takes the
+  // bar, Down opens "Действия" on its first item, each Down highlights the
+  // next item (the separator is passed over).
   struct Case {
     TMenuItem* item;
     const wchar_t* hint;
+    std::vector<WORD> next;  // the keys that go on from this item
   };
   const Case cases[] = {
-      {Form5->N1, L"Установка иконки программы на рабочий стол"},
-      {Form5->N4, L"Сделать ссылку в стартовом меню..."},
-      {Form5->N5, L"Установить приоритет программы относительно других окон..."},
-      {Form5->N7, L"Снятие установки приоритета перед другими окнами..."},
-      {Form5->N16, L"Выход из программы..."},
-      {Form5->N6, L"О программе..."},
+      {Form5->N1, L"Установка иконки программы на рабочий стол", {VK_DOWN}},
+      {Form5->N4, L"Сделать ссылку в стартовом меню...", {VK_DOWN}},
+      {Form5->N5, L"Установить приоритет программы относительно других окон...", {VK_DOWN}},
+      {Form5->N7, L"Снятие установки приоритета перед другими окнами...", {VK_DOWN}},  // greyed
+      // Escape closes the menu and leaves its title highlighted on the bar.
+      {Form5->N16, L"Выход из программы...", {VK_ESCAPE}},
+      {nullptr, L"", {VK_RIGHT, VK_DOWN}},  // the title "Действия": no hint
+      {Form5->N6, L"О программе...", {VK_ESCAPE, VK_ESCAPE}},
   };
-  HWND form = Form5->Handle();
-  HMENU bar = GetMenu(form);
-  HMENU actions = GetSubMenu(bar, 0), help = GetSubMenu(bar, 1);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.item->Name);
-    HMENU in = c.item == Form5->N6 ? help : actions;
-    // Windows reports the highlight of an item, then, when the menu closes,
-    // a selection of no item in no menu.
-    UINT flags = MF_STRING | MF_HILITE | (Greyed(c.item) ? MF_GRAYED : 0);
-    SendMessageW(form, WM_MENUSELECT, MAKEWPARAM(c.item->Command(), flags), reinterpret_cast<LPARAM>(in));
-    EXPECT_EQ(Status(), c.hint);
-    SendMessageW(form, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    EXPECT_EQ(Status(), L"");
-  }
-
-  // A menu title of the bar has no hint: highlighted after an item, it
-  // empties the line.
-  SendMessageW(form, WM_MENUSELECT, MAKEWPARAM(Form5->N1->Command(), MF_STRING | MF_HILITE),
-               reinterpret_cast<LPARAM>(actions));
-  SendMessageW(form, WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP | MF_HILITE), reinterpret_cast<LPARAM>(bar));
+  std::vector<std::function<void()>> steps;
+  for (const Case& c : cases)
+    steps.push_back([&] {
+      SCOPED_TRACE(c.item ? c.item->Name : String(L"menu title"));
+      EXPECT_EQ(Status(), c.hint);
+      vktest::SendKeys(c.next);
+    });
+  vktest::RunSteps([] { vktest::PressKeys({VK_F10, VK_DOWN}); }, steps);
+  // Closed: the line is empty.
   EXPECT_EQ(Status(), L"");
+  EXPECT_EQ(GetActiveWindow(), Form5->Handle());
 }
 
 TEST_F(MenuTest, EveryCaptionHasAnAcceleratorLetterOfItsOwnInItsMenu) {

@@ -13,6 +13,10 @@ class VesokatTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Application->ResetTerminated();
+    // The pointer rests where the windows will not be, as when a person
+    // starts the program from elsewhere.
+    vktest::MouseAway();
+    Application->SetHint(L"");  // what the last test's pointer rested on
     Application->CreateForm(Form5);
     Application->CreateForm(AboutBox);
     Application->CreateForm(Form1);

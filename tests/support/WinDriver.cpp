@@ -201,6 +201,8 @@ const std::vector<std::function<void()>>* g_steps = nullptr;
 size_t g_nextStep = 0;
 
 void CALLBACK StepTimer(HWND, UINT, UINT_PTR, DWORD) {
+  // A step waits until the loop has taken the input the last one gave.
+  if (HIWORD(GetQueueStatus(QS_INPUT))) return;
   if (g_steps && g_nextStep < g_steps->size()) (*g_steps)[g_nextStep++]();
 }
 }  // namespace

@@ -23,6 +23,15 @@ void LoopStep(MSG& msg) {
 
 void SetLoopStep(std::function<void(MSG&)> step) { g_loopStep = std::move(step); }
 
+namespace {
+// Whether the window is of the window class `name` (letter case aside).
+bool ClassIs(HWND wnd, const wchar_t* name) {
+  wchar_t cls[64] = {};
+  GetClassNameW(wnd, cls, 64);
+  return lstrcmpiW(cls, name) == 0;
+}
+}  // namespace
+
 void Pump(int ms) {
   DWORD end = GetTickCount() + (ms > 0 ? ms : 0);
   do {
@@ -43,9 +52,7 @@ std::wstring TextOf(HWND wnd) {
 void Click(HWND button) { SendMessageW(button, BM_CLICK, 0, 0); }
 
 static HWND EditPart(HWND wnd) {
-  wchar_t cls[64] = {};
-  GetClassNameW(wnd, cls, 64);
-  if (lstrcmpiW(cls, L"ComboBox") == 0) {
+  if (ClassIs(wnd, L"ComboBox")) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     if (GetComboBoxInfo(wnd, &info) && info.hwndItem) return info.hwndItem;
@@ -147,9 +154,7 @@ void ClickAtCentre(HWND wnd) {
 
 namespace {
 BOOL CALLBACK FindShownToolTip(HWND wnd, LPARAM lp) {
-  wchar_t cls[64] = {};
-  GetClassNameW(wnd, cls, 64);
-  if (!IsWindowVisible(wnd) || lstrcmpiW(cls, L"tooltips_class32") != 0) return TRUE;
+  if (!IsWindowVisible(wnd) || !ClassIs(wnd, TOOLTIPS_CLASSW)) return TRUE;
   *reinterpret_cast<HWND*>(lp) = wnd;
   return FALSE;
 }
@@ -228,11 +233,7 @@ struct FindData {
 };
 BOOL CALLBACK FindProc(HWND wnd, LPARAM lp) {
   auto* d = reinterpret_cast<FindData*>(lp);
-  if (d->cls) {
-    wchar_t cls[64] = {};
-    GetClassNameW(wnd, cls, 64);
-    if (lstrcmpiW(cls, d->cls) != 0) return TRUE;
-  }
+  if (d->cls && !ClassIs(wnd, d->cls)) return TRUE;
   if (TextOf(wnd) == *d->text) {
     d->found = wnd;
     return FALSE;
@@ -271,17 +272,15 @@ CatchState* g_catch = nullptr;
 
 BOOL CALLBACK CollectChild(HWND wnd, LPARAM lp) {
   auto* box = reinterpret_cast<CaughtBox*>(lp);
-  wchar_t cls[64] = {};
-  GetClassNameW(wnd, cls, 64);
   LONG style = GetWindowLongW(wnd, GWL_STYLE);
-  if (lstrcmpiW(cls, L"Static") == 0) {
+  if (ClassIs(wnd, L"Static")) {
     if ((style & SS_TYPEMASK) == SS_ICON) {
       box->icon = reinterpret_cast<HICON>(SendMessageW(wnd, STM_GETICON, 0, 0));
     } else {
       std::wstring t = TextOf(wnd);
       if (!t.empty() && (box->text.empty() || GetDlgCtrlID(wnd) == 0xFFFF)) box->text = t;
     }
-  } else if (lstrcmpiW(cls, L"Button") == 0 && IsWindowVisible(wnd)) {
+  } else if (ClassIs(wnd, L"Button") && IsWindowVisible(wnd)) {
     box->buttons.push_back(TextOf(wnd));
   }
   return TRUE;
@@ -291,9 +290,7 @@ void DefaultAnswer(HWND box) {
   HWND def = nullptr;
   HWND first = nullptr;
   for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    wchar_t cls[64] = {};
-    GetClassNameW(c, cls, 64);
-    if (lstrcmpiW(cls, L"Button") != 0 || !IsWindowVisible(c)) continue;
+    if (!ClassIs(c, L"Button") || !IsWindowVisible(c)) continue;
     LONG type = GetWindowLongW(c, GWL_STYLE) & BS_TYPEMASK;
     if (type == BS_DEFPUSHBUTTON && !def) def = c;
     if ((type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) && !first) first = c;
@@ -308,9 +305,7 @@ void DefaultAnswer(HWND box) {
 BOOL CALLBACK FindNewBox(HWND wnd, LPARAM lp) {
   if (!IsWindowVisible(wnd) || g_catch->seen.count(wnd)) return TRUE;
   // An open menu or a tooltip is not a box.
-  wchar_t cls[64] = {};
-  GetClassNameW(wnd, cls, 64);
-  if (lstrcmpW(cls, L"#32768") == 0 || lstrcmpiW(cls, L"tooltips_class32") == 0) return TRUE;
+  if (ClassIs(wnd, L"#32768") || ClassIs(wnd, TOOLTIPS_CLASSW)) return TRUE;
   *reinterpret_cast<HWND*>(lp) = wnd;
   return FALSE;
 }
